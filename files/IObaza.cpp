@@ -1,0 +1,1 @@
+// Profiles catalogue reader (being written).
