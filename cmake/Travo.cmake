@@ -71,3 +71,17 @@ function(travo_test)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${A_NAME})
 endfunction()
+
+# travo_benchmarks(LIBS ...): one Google Benchmark program bench_<file> per
+# .cpp file of the current folder.
+function(travo_benchmarks)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(f IN LISTS src)
+    get_filename_component(n ${f} NAME_WE)
+    add_executable(bench_${n} ${f})
+    target_link_libraries(bench_${n} PRIVATE ${A_LIBS} benchmark::benchmark)
+    target_compile_definitions(bench_${n} PRIVATE TRAVO_BIN_DIR="${TRAVO_BIN_DIR}")
+    travo_warnings(bench_${n})
+  endforeach()
+endfunction()
