@@ -1,0 +1,69 @@
+// Symmetric banded stiffness matrix: upper-band storage, restraint masking,
+// elimination without pivoting and forward/back substitution.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace travo {
+
+// The upper band of a symmetric matrix of `liczbaRownan` equations with band
+// width bw (diagonal included). Coefficient (r, c), c >= r, c - r < bw, lives at
+// address (r - 1)·bw + (c - r) + 1; address 0 is never used.
+//
+// Restrained equations are handled by a mask rather than by changing the
+// matrix: reads during elimination and substitution see a restrained row or
+// column as a unit diagonal with zero coupling, and the elimination writes only
+// coefficients whose row and column are both free. Coefficients that touch a
+// restrained equation therefore keep the assembled stiffness, which is what the
+// support reactions are computed from.
+class TMacierzPasmowa {
+ public:
+  // Largest band store accepted (coefficients), far above any beam of the program.
+  static constexpr std::int64_t MaxWspolczynnikow = std::int64_t{1} << 24;
+
+  static std::int64_t Adres(int r, int c, int bw) { return std::int64_t(r - 1) * bw + (c - r) + 1; }
+
+  // Sizes the store for the given number of equations and band width and sets
+  // every coefficient to zero; clears the mask. False (and an empty store) when
+  // the sizes are not positive or exceed MaxWspolczynnikow.
+  bool Wymiaruj(int liczbaRownan, int bw);
+  void Zeruj();
+
+  int LiczbaRownan() const { return n_; }
+  int SzerokoscPasma() const { return bw_; }
+
+  // Stored coefficient (r, c) with r <= c < r + bw, no mask.
+  double& operator()(int r, int c) { return a_[static_cast<std::size_t>(Adres(r, c, bw_))]; }
+  double operator()(int r, int c) const { return a_[static_cast<std::size_t>(Adres(r, c, bw_))]; }
+
+  // K(i, j) of the symmetric matrix as stored, without the mask; 0 outside the band.
+  double Symetryczny(int i, int j) const;
+
+  // Restraint flags [1..liczbaRownan] (1 = restrained), copied.
+  void UstawWarunki(const std::vector<std::uint8_t>& warunki);
+  bool Utwierdzone(int r) const { return wiezy_[static_cast<std::size_t>(r)] != 0; }
+
+  // (r, c) read through the mask.
+  double Maskowany(int r, int c) const;
+
+  // Gives every free equation whose diagonal is exactly zero a unit diagonal and
+  // returns the largest masked diagonal coefficient (0 for an empty matrix).
+  double Przygotuj();
+
+  // Elimination without pivoting: afterwards the diagonal holds the pivots and
+  // each free row its multipliers. False at the first zero or non-finite pivot.
+  bool Rozloz();
+
+  // Forward and back substitution with the factorised matrix; x[1..liczbaRownan]
+  // holds the right-hand side on entry and the solution on return.
+  void Rozwiaz(double* x) const;
+
+ private:
+  int n_ = 0;
+  int bw_ = 0;
+  std::vector<double> a_;            // [0..n·bw], address 0 unused
+  std::vector<std::uint8_t> wiezy_;  // [0..n], 1 = restrained
+};
+
+}  // namespace travo

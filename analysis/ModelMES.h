@@ -1,0 +1,102 @@
+// Plane-frame finite-element model: nodes with three degrees of freedom, two-node
+// Euler–Bernoulli frame elements, restraints, nodal loads, and its solution.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/MacierzPasmowa.h"
+
+namespace travo {
+
+// A plane frame and its results.
+//
+// All tables are 1-based, exactly as the engineering numbering goes: entry 0 of
+// every vector exists but is never used. Degrees of freedom are numbered node by
+// node: node k owns 3k-2 (translation along global X), 3k-1 (translation along
+// global Y, upwards positive) and 3k (rotation, counter-clockwise positive).
+// Units are whatever the caller uses consistently (the program: N, m, N/m²).
+//
+// How a caller fills and solves a model:
+//   TModelMES m;
+//   m.UtworzModel(n, liczbaElementow, liczbaMaterialow);  // sizes every table, all zero
+//   m.WspX[k] = ...; m.WspY[k] = ...;                       // k = 1 … n
+//   m.ElemWezel1[e] = a; m.ElemWezel2[e] = b; m.ElemMaterial[e] = s;  // e = 1 … liczbaElementow
+//   m.MaterialE[s] = E; m.MaterialA[s] = A; m.MaterialJ[s] = J;       // s = 1 … liczbaMaterialow
+//   m.Warunki[3 * k - 1] = 1;                               // restrain Y of node k (1 = restrained)
+//   m.Obciazenia[3 * k - 1] = -1000;                        // downward force at node k
+//   if (!m.Oblicz()) { /* mechanism, bad model or overflow: no results */ }
+//   ... read Przemieszczenia, N, T, M1, M2, Reakcje ...
+//   m.Obciazenia = ...new loads, same structure...;
+//   if (!m.ObliczPonownie()) { ... }                        // reuses the factorisation
+//
+// The counts are fixed by UtworzModel; a caller must not resize the tables or
+// change the counts by hand (Oblicz refuses a model whose tables do not match
+// its counts). The stiffness store grows with the model: there is no fixed
+// node limit, only a sanity limit on the band store (TMacierzPasmowa).
+class TModelMES {
+ public:
+  int LiczbaWezlow = 0;      // number of nodes n
+  int LiczbaElementow = 0;   // number of elements
+  int LiczbaMaterialow = 0;  // number of material sets
+  std::vector<double> WspX;  // [1..n] node X coordinate
+  std::vector<double> WspY;  // [1..n] node Y coordinate
+  std::vector<int> ElemMaterial;  // [1..elements] material set number
+  std::vector<int> ElemWezel1;    // [1..elements] first node
+  std::vector<int> ElemWezel2;    // [1..elements] second node
+  std::vector<std::uint8_t> Warunki;  // [1..3n] 1 = restrained, 0 = free
+  std::vector<double> MaterialE;  // [1..materials] Young's modulus
+  std::vector<double> MaterialA;  // [1..materials] cross-section area
+  std::vector<double> MaterialJ;  // [1..materials] second moment of area
+  int SzerokoscPasma = 0;         // band width of the stiffness matrix, diagonal included (set by Oblicz)
+  std::vector<double> Przemieszczenia;  // [1..3n] displacements after a solve (loads during it)
+  std::vector<double> Reakcje;          // [1..3n] support force per degree of freedom (at restrained ones)
+  std::vector<double> N;   // [1..elements] axial force, tension positive
+  std::vector<double> M1;  // [1..elements] end moment at the first node
+  std::vector<double> T;   // [1..elements] shear force
+  std::vector<double> M2;  // [1..elements] end moment at the second node
+  std::vector<double> Obciazenia;  // [1..3n] nodal load per degree of freedom
+
+  // Called with the value (general format, 15 significant digits) when the
+  // largest diagonal stiffness exceeds 1e38; the computation goes on.
+  std::function<void(const std::string&)> KomunikatPrzepelnienia;
+
+  // Discards any previous model and results and sizes every table for the given
+  // counts, filled with zeros. Negative counts, or more than the sanity limit,
+  // leave an empty model and return false.
+  bool UtworzModel(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow);
+
+  // Full analysis: assembly, factorisation, displacements, end forces and
+  // reactions for the current Obciazenia. False when the model is inconsistent
+  // (node or material number out of range, zero-length element, non-finite
+  // data), when the structure is a mechanism (zero or non-finite pivot), or when
+  // any result is not finite; the results are then meaningless.
+  bool Oblicz();
+
+  // Solves the structure factorised by the last successful Oblicz for the
+  // current Obciazenia (only the loads may have changed). False without such a
+  // factorisation or when a result is not finite.
+  bool ObliczPonownie();
+
+  // Writes the results table of the latest solve (ASCII text, CR LF lines).
+  // False when the file cannot be written.
+  bool ZapiszWyniki(const std::string& nazwaPliku) const;
+
+ private:
+  bool ModelSpojny() const;
+  int WyznaczSzerokoscPasma() const;
+  void MacierzLokalna(int e, double k[6][6]) const;
+  void MacierzElementu(int e, double k[6][6]) const;
+  void Agreguj();
+  bool Rozwiaz();
+  void SilyWElementach();
+  void ObliczReakcje();
+  bool WynikiSkonczone() const;
+
+  TMacierzPasmowa K;       // stiffness; after a solve: factorised free part, assembled restrained part
+  bool Rozlozona = false;  // K holds a valid factorisation of the current structure
+};
+
+}  // namespace travo
