@@ -1,0 +1,80 @@
+// The beam analysis state: node table, frame model and the two load cases with their envelopes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/ModelMES.h"
+#include "analysis/RekordWezlowy.h"
+#include "analysis/TabObl.h"
+#include "analysis/WynikiOceny.h"
+#include "model/AnalizaDanychArkuszy.h"
+
+namespace travo {
+
+// Young's modulus of the rail steel [N/m²], the same for every profile.
+inline constexpr double kModulYounga = 205'000'000'000.0;
+
+// The analysis of one beam for one profile. The application owns one instance
+// and reuses it for every evaluation; tests create their own.
+//
+// The beam runs from x = 0 to x = L (whole millimetres) and is discretised
+// with a node every 10 mm, at every support and load end, and 1 mm either
+// side of those points so that the shear diagram shows its jumps. Forces are
+// lumped onto the nodes; the frame model works in N and m.
+class TObliczenia {
+ public:
+  TObliczenia_TabObl TabObl;         // node records by position [mm]
+  std::int32_t LiczbaWezlowObl = 0;  // numbered nodes in TabObl
+  TModelMES ModelMES;                // frame model of the last analysis
+  bool EchoObliczen = false;         // write the four echo files in the current directory
+  TWynikiOceny Wyniki;               // values of the last profile evaluation
+
+  // Builds the node table for a beam of length L [mm] carrying the given
+  // tables and its own weight `Masa_N_m` [N/m]; `ciezarWlasny` receives the
+  // self weight lumped onto the nodes [N]. False when the table cannot be made.
+  bool GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+                     const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                     const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, double Masa_N_m,
+                     double& ciezarWlasny);
+
+  // Sum of the permanent (stale) or variable forces over all records [N].
+  double SumaSil(bool stale) const;
+
+  // Fills ModelMES from the node table: one element between consecutive
+  // nodes, one material set each with E [N/m²], A [m²], J [m⁴], X restrained at
+  // node 1, Y at every support and the rotation at fixed ones. Loads stay zero.
+  bool ZbudujModelMES(double E, double A, double J);
+
+  // Releases all records and sets LiczbaWezlowObl to 0.
+  void ZwolnijTabObl();
+
+  // Writes the model held in ModelMES as the analysis input dump (ASCII, CR LF).
+  bool ZapiszDaneRaMes(const std::string& nazwaPliku) const;
+
+  // Solves the permanent and then, on the same factorisation, the variable
+  // case, and stores the per-node envelopes in TabObl. False when the frame
+  // cannot be solved, a result is not finite or an echo file cannot be written.
+  bool ObliczPrzypadki(double E, double A, double J);
+
+  // Numbered node k (1 … LiczbaWezlowObl) and its position [mm].
+  PRekordWezlowy Wezel(std::int32_t k) const { return wezly_[static_cast<std::size_t>(k - 1)]; }
+  std::int32_t PozycjaWezla(std::int32_t k) const { return pozycjeWezlow_[static_cast<std::size_t>(k - 1)]; }
+
+ private:
+  void UtworzSasiadow(std::int64_t i, std::int64_t RL);
+  void OznaczWezelObciazenia(std::int64_t i, std::int64_t RL);
+  void DodajSile(PRekordWezlowy r, double sila, bool stale);
+  double RozlozCiezarWlasny(double q);
+  bool Numeruj();
+  void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
+  void UstawObciazenia(bool stale);
+  void WartosciWezla(std::int32_t o, double& w, double& ML, double& MP, double& VL, double& VP, double& r,
+                     double& m) const;
+
+  std::vector<PRekordWezlowy> wezly_;          // numbered nodes in order
+  std::vector<std::int32_t> pozycjeWezlow_;    // their positions [mm]
+};
+
+}  // namespace travo

@@ -1,0 +1,52 @@
+// The node table: one optional node record per whole millimetre along the beam.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "analysis/RekordWezlowy.h"
+
+namespace travo {
+
+// Entry i is the node at position i mm, or null when there is none. The table
+// owns its records; they keep their addresses until the table is cleared, and
+// their storage is reused by the next generation so that evaluating one
+// profile after another does not allocate again.
+class TObliczenia_TabObl {
+ public:
+  TObliczenia_TabObl() = default;
+  TObliczenia_TabObl(const TObliczenia_TabObl&) = delete;
+  TObliczenia_TabObl& operator=(const TObliczenia_TabObl&) = delete;
+  TObliczenia_TabObl(TObliczenia_TabObl&&) = default;
+  TObliczenia_TabObl& operator=(TObliczenia_TabObl&&) = default;
+
+  // Gives the table `dlugosc` empty entries; false (and an empty table) when that is impossible.
+  bool Utworz(std::size_t dlugosc);
+  // Releases every record and empties the table.
+  void Wyczysc();
+
+  std::size_t size() const { return wpisy_.size(); }
+  bool empty() const { return wpisy_.empty(); }
+  PRekordWezlowy operator[](std::size_t i) const { return i < wpisy_.size() ? wpisy_[i] : nullptr; }
+
+  // Stores a zero-filled record at i, replacing any record there. Null when i
+  // is outside the table or the record cannot be allocated.
+  PRekordWezlowy NowyRekord(std::size_t i);
+
+  // Positions of all records in increasing order, as of the last Uporzadkuj.
+  const std::vector<std::int32_t>& Pozycje() const { return pozycje_; }
+  // Collects the positions of the records; called once all nodes exist. False when out of memory.
+  bool Uporzadkuj();
+
+ private:
+  static constexpr std::size_t kRozmiarBloku = 512;
+
+  std::vector<PRekordWezlowy> wpisy_;
+  std::vector<std::unique_ptr<TRekordWezlowy[]>> bloki_;  // record storage, reused
+  std::size_t uzyte_ = 0;                                  // records handed out from bloki_
+  std::vector<std::int32_t> pozycje_;
+};
+
+}  // namespace travo
