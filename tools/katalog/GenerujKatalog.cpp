@@ -1,0 +1,44 @@
+// Build tool: turns the readable profiles source into the program's ProfilesBase.DAT.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "tools/katalog/ZapisBazy.h"
+
+namespace {
+
+bool CzytajTekst(const char* sciezka, std::string& tekst) {
+  std::ifstream plik(sciezka, std::ios::binary);
+  if (!plik) return false;
+  std::ostringstream bufor;
+  bufor << plik.rdbuf();
+  tekst = bufor.str();
+  return !plik.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: travo_katalog <profiles.csv> <ProfilesBase.DAT>\n";
+    return 2;
+  }
+  try {
+    std::string csv, bajty, blad;
+    int profile = 0;
+    if (!CzytajTekst(argv[1], csv)) {
+      std::cerr << "travo_katalog: cannot read " << argv[1] << "\n";
+      return 1;
+    }
+    if (!travo::GenerujBazeProfili(csv, bajty, profile, blad) ||
+        !travo::ZapiszBazeProfili(argv[2], bajty, profile, blad)) {
+      std::cerr << "travo_katalog: " << argv[1] << ": " << blad << "\n";
+      return 1;
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "travo_katalog: " << e.what() << "\n";
+    return 1;
+  }
+}
