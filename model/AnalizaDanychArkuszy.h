@@ -20,9 +20,9 @@ struct TOpisPodpory {
 
 // One point load (positive downwards).
 struct TOpisObciazeniaSkupionego {
-  double x_mm = 0;    // position [mm], a whole number
-  double sila_N = 0;  // force [N] as typed, signed; merged rows hold the sum
-  bool stale = false; // true: permanent, false: variable
+  double x_mm = 0;     // position [mm], a whole number
+  double sila_N = 0;   // force [N] as typed, signed; merged rows hold the sum
+  bool stale = false;  // true: permanent, false: variable
 };
 
 // One distributed load: the force spread evenly over [x_mm, x_mm + szerokosc_mm].
@@ -44,6 +44,10 @@ double WartoscKomorki(const std::string& tekst);
 // Rounds to the nearest whole number, halves to the even neighbour.
 double ZaokraglijParzyscie(double x);
 
+// Rounds like ZaokraglijParzyscie into `wynik`; false (and `wynik` untouched)
+// when the value does not fit a 64-bit integer (|x| >= 2^63, or not finite).
+bool ZaokraglijDoCalkowitej(double x, double& wynik);
+
 // The beam model of one update cycle. The application owns one instance;
 // every reading rebuilds all of it from the input tables.
 class TAnalizaDanychArkuszy {
@@ -54,8 +58,8 @@ class TAnalizaDanychArkuszy {
   TAnalizaDanychArkuszy_TabObcRozlozonych TabObcRozlozonych;
   double MaxSilaSkupiona = 0;   // largest |point force| met while reading [N] (cancelled loads count)
   double MaxSilaRozlozona = 0;  // the same for distributed loads [N]
-  double WysokoscSzyny = 0;     // rail height for drawing [mm]; the cycle replaces it by the selected profile's
-  bool PelnaNota = false;       // the "Pełna nota" switch of this cycle
+  double WysokoscSzyny = 0;  // rail height for drawing [mm]; the cycle replaces it by the selected profile's
+  bool PelnaNota = false;    // the "Pełna nota" switch of this cycle
 
   // Reads the four tables. With the full-note switch on, the model summary
   // lines are appended to `nota`, their texts taken from `zasobnik` (Polish
