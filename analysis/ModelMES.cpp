@@ -1,11 +1,339 @@
-// Plane-frame finite-element model: sizing, assembly, solution, end forces and reactions.
+// Plane-frame finite-element model: sizing, assembly, solution, end forces,
+// reactions and the results table.
 #include "analysis/ModelMES.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
 
 namespace travo {
 
-bool TModelMES::UtworzModel(int, int, int) { return false; }
-bool TModelMES::Oblicz() { return false; }
-bool TModelMES::ObliczPonownie() { return false; }
-bool TModelMES::ZapiszWyniki(const std::string&) const { return false; }
+namespace {
+
+// Counts beyond this are refused; the beams of the program stay far below it.
+constexpr int MaxLiczba = 1'000'000;
+
+// The stiffness of a well-supported frame never comes near this; a diagonal
+// above it means the data are absurd and the results will be too.
+constexpr double ProgPrzepelnienia = 1e38;
+
+template <typename V>
+bool Rozmiar(const V& v, int liczba) {
+  return v.size() == static_cast<std::size_t>(liczba) + 1;
+}
+
+bool WszystkieSkonczone(const std::vector<double>& v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+// Appends one printf-formatted line ended by CR LF; numbers wider than their
+// field simply widen it.
+__attribute__((format(printf, 2, 3))) void Wiersz(std::string& t, const char* format, ...) {
+  char bufor[2048];
+  std::va_list argumenty;
+  va_start(argumenty, format);
+  std::vsnprintf(bufor, sizeof bufor, format, argumenty);
+  va_end(argumenty);
+  t += bufor;
+  t += "\r\n";
+}
+
+// A value that would print as zero with `miejsca` decimals becomes +0, so that
+// round-off residue of a true zero is not written as "-0.000".
+double DoWydruku(double x, int miejsca) {
+  char bufor[400];
+  std::snprintf(bufor, sizeof bufor, "%.*f", miejsca, x);
+  return std::string_view(bufor).find_first_of("123456789") == std::string_view::npos ? 0.0 : x;
+}
+
+}  // namespace
+
+// Back to an empty model; the overflow notice stays connected.
+void TModelMES::Wyczysc() {
+  auto komunikat = std::move(KomunikatPrzepelnienia);
+  *this = TModelMES{};
+  KomunikatPrzepelnienia = std::move(komunikat);
+}
+
+bool TModelMES::UtworzModel(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow) {
+  Wyczysc();
+  if (liczbaWezlow < 0 || liczbaElementow < 0 || liczbaMaterialow < 0 || liczbaWezlow > MaxLiczba ||
+      liczbaElementow > MaxLiczba || liczbaMaterialow > MaxLiczba) {
+    return false;
+  }
+  const auto w = static_cast<std::size_t>(liczbaWezlow) + 1;
+  const auto s = static_cast<std::size_t>(3 * liczbaWezlow) + 1;
+  const auto e = static_cast<std::size_t>(liczbaElementow) + 1;
+  const auto m = static_cast<std::size_t>(liczbaMaterialow) + 1;
+  try {
+    WspX.assign(w, 0.0);
+    WspY.assign(w, 0.0);
+    ElemMaterial.assign(e, 0);
+    ElemWezel1.assign(e, 0);
+    ElemWezel2.assign(e, 0);
+    Warunki.assign(s, 0);
+    MaterialE.assign(m, 0.0);
+    MaterialA.assign(m, 0.0);
+    MaterialJ.assign(m, 0.0);
+    Przemieszczenia.assign(s, 0.0);
+    Reakcje.assign(s, 0.0);
+    N.assign(e, 0.0);
+    M1.assign(e, 0.0);
+    T.assign(e, 0.0);
+    M2.assign(e, 0.0);
+    Obciazenia.assign(s, 0.0);
+  } catch (const std::bad_alloc&) {
+    Wyczysc();
+    return false;
+  }
+  LiczbaWezlow = liczbaWezlow;
+  LiczbaElementow = liczbaElementow;
+  LiczbaMaterialow = liczbaMaterialow;
+  return true;
+}
+
+// Every table matches its count, every reference is in range and every
+// element has a finite, non-zero length and finite material constants.
+bool TModelMES::ModelSpojny() const {
+  const int n = LiczbaWezlow;
+  const int ne = LiczbaElementow;
+  const int nm = LiczbaMaterialow;
+  if (n < 1 || ne < 0 || nm < 0 || n > MaxLiczba || ne > MaxLiczba || nm > MaxLiczba) return false;
+  if (!Rozmiar(WspX, n) || !Rozmiar(WspY, n) || !Rozmiar(ElemMaterial, ne) || !Rozmiar(ElemWezel1, ne) ||
+      !Rozmiar(ElemWezel2, ne) || !Rozmiar(Warunki, 3 * n) || !Rozmiar(MaterialE, nm) ||
+      !Rozmiar(MaterialA, nm) || !Rozmiar(MaterialJ, nm) || !Rozmiar(Przemieszczenia, 3 * n) ||
+      !Rozmiar(Reakcje, 3 * n) || !Rozmiar(N, ne) || !Rozmiar(M1, ne) || !Rozmiar(T, ne) ||
+      !Rozmiar(M2, ne) || !Rozmiar(Obciazenia, 3 * n)) {
+    return false;
+  }
+  if (!WszystkieSkonczone(WspX) || !WszystkieSkonczone(WspY)) return false;
+  for (int e = 1; e <= ne; ++e) {
+    const int a = ElemWezel1[e];
+    const int b = ElemWezel2[e];
+    const int s = ElemMaterial[e];
+    if (a < 1 || a > n || b < 1 || b > n || s < 1 || s > nm) return false;
+    if (!std::isfinite(MaterialE[s]) || !std::isfinite(MaterialA[s]) || !std::isfinite(MaterialJ[s])) {
+      return false;
+    }
+    const double L = std::hypot(WspX[b] - WspX[a], WspY[b] - WspY[a]);
+    if (!(L > 0.0) || !std::isfinite(L)) return false;
+  }
+  return true;
+}
+
+// bw = 3·max|node2 − node1| + 3: the widest coupling an element makes.
+int TModelMES::WyznaczSzerokoscPasma() const {
+  int d = 0;
+  for (int e = 1; e <= LiczbaElementow; ++e) d = std::max(d, std::abs(ElemWezel2[e] - ElemWezel1[e]));
+  return 3 * d + 3;
+}
+
+// Local stiffness of a two-node frame element (u1, v1, θ1, u2, v2, θ2).
+void TModelMES::MacierzLokalna(int e, double k[6][6]) const {
+  const int a = ElemWezel1[e];
+  const int b = ElemWezel2[e];
+  const int s = ElemMaterial[e];
+  const double dx = WspX[a] - WspX[b];
+  const double dy = WspY[a] - WspY[b];
+  const double L = std::sqrt(dx * dx + dy * dy);
+  const double EA = MaterialE[s] * MaterialA[s];
+  const double EJ = MaterialE[s] * MaterialJ[s];
+  const double osiowa = EA / L;
+  const double k22 = 12.0 * EJ / (L * L * L);
+  const double k23 = 6.0 * EJ / (L * L);
+  const double k33 = 4.0 * EJ / L;
+  const double k36 = 2.0 * EJ / L;
+  const double lok[6][6] = {
+      {osiowa, 0, 0, -osiowa, 0, 0},   {0, k22, k23, 0, -k22, k23},  {0, k23, k33, 0, -k23, k36},
+      {-osiowa, 0, 0, osiowa, 0, 0},   {0, -k22, -k23, 0, k22, -k23}, {0, k23, k36, 0, -k23, k33},
+  };
+  std::copy(&lok[0][0], &lok[0][0] + 36, &k[0][0]);
+}
+
+// Element stiffness in global axes, Gᵀ·k·G with G = diag(R, R) and R the
+// rotation with rows (c, s, 0), (−s, c, 0), (0, 0, 1). Only the non-zero
+// entries of G are multiplied; the zero ones would add exact zeros.
+void TModelMES::MacierzElementu(int e, double k[6][6]) const {
+  MacierzLokalna(e, k);
+  const int a = ElemWezel1[e];
+  const int b = ElemWezel2[e];
+  const double dx = WspX[b] - WspX[a];
+  const double dy = WspY[b] - WspY[a];
+  const double L = std::sqrt(dx * dx + dy * dy);
+  const double c = dx / L;
+  const double s = dy / L;
+  double kG[6][6];
+  for (int p = 0; p < 6; ++p) {
+    for (int o = 0; o < 6; o += 3) {
+      kG[p][o] = k[p][o] * c + k[p][o + 1] * -s;
+      kG[p][o + 1] = k[p][o] * s + k[p][o + 1] * c;
+      kG[p][o + 2] = k[p][o + 2];
+    }
+  }
+  for (int q = 0; q < 6; ++q) {
+    for (int o = 0; o < 6; o += 3) {
+      k[o][q] = c * kG[o][q] + -s * kG[o + 1][q];
+      k[o + 1][q] = s * kG[o][q] + c * kG[o + 1][q];
+      k[o + 2][q] = kG[o + 2][q];
+    }
+  }
+}
+
+// Adds every element matrix into the upper band, restrained equations included.
+void TModelMES::Agreguj() {
+  double k[6][6];
+  for (int e = 1; e <= LiczbaElementow; ++e) {
+    MacierzElementu(e, k);
+    const int a = ElemWezel1[e];
+    const int b = ElemWezel2[e];
+    const int r[6] = {3 * a - 2, 3 * a - 1, 3 * a, 3 * b - 2, 3 * b - 1, 3 * b};
+    for (int p = 0; p < 6; ++p) {
+      for (int q = 0; q < 6; ++q) {
+        if (r[q] >= r[p]) K(r[p], r[q]) += k[p][q];
+      }
+    }
+  }
+}
+
+bool TModelMES::Oblicz() {
+  Rozlozona = false;
+  if (!ModelSpojny()) return false;
+  const int n = 3 * LiczbaWezlow;
+  SzerokoscPasma = WyznaczSzerokoscPasma();
+  if (!K.Wymiaruj(n, SzerokoscPasma)) return false;
+  K.UstawWarunki(Warunki);
+  Agreguj();
+
+  const double maks = K.Przygotuj();
+  if (maks > ProgPrzepelnienia && KomunikatPrzepelnienia) {
+    char tekst[40];
+    std::snprintf(tekst, sizeof tekst, "%.15G", maks);
+    try {
+      KomunikatPrzepelnienia(tekst);
+    } catch (...) {
+      // The notice is informative only; the analysis goes on regardless.
+    }
+  }
+  if (!K.Rozloz()) {
+    WyzerujWyniki();
+    return false;
+  }
+  Rozlozona = true;
+  return Rozwiaz();
+}
+
+bool TModelMES::ObliczPonownie() {
+  if (!Rozlozona || !ModelSpojny() || K.LiczbaRownan() != 3 * LiczbaWezlow) return false;
+  return Rozwiaz();
+}
+
+// Displacements for the current loads on the factorised matrix, then the end
+// forces and reactions that follow from them.
+bool TModelMES::Rozwiaz() {
+  std::fill(Reakcje.begin(), Reakcje.end(), 0.0);
+  std::copy(Obciazenia.begin(), Obciazenia.end(), Przemieszczenia.begin());
+  K.Rozwiaz(Przemieszczenia.data());
+  SilyWElementach();
+  ObliczReakcje();
+  if (WynikiSkonczone()) return true;
+  WyzerujWyniki();
+  return false;
+}
+
+// A failed solve leaves zeros rather than infinities for any reader.
+void TModelMES::WyzerujWyniki() {
+  for (auto* v : {&Przemieszczenia, &Reakcje, &N, &T, &M1, &M2}) std::fill(v->begin(), v->end(), 0.0);
+}
+
+// F = k·d in local axes; N = F4 (tension positive), T = −F5, M1 = −F3, M2 = −F6.
+void TModelMES::SilyWElementach() {
+  double k[6][6];
+  for (int e = 1; e <= LiczbaElementow; ++e) {
+    MacierzLokalna(e, k);
+    const int a = ElemWezel1[e];
+    const int b = ElemWezel2[e];
+    const double dx = WspX[b] - WspX[a];
+    const double dy = WspY[b] - WspY[a];
+    const double L = std::sqrt(dx * dx + dy * dy);
+    const double c = dx / L;
+    const double s = dy / L;
+    const double* x = Przemieszczenia.data();
+    const double d[6] = {x[3 * a - 2] * c + x[3 * a - 1] * s, -x[3 * a - 2] * s + x[3 * a - 1] * c, x[3 * a],
+                         x[3 * b - 2] * c + x[3 * b - 1] * s, -x[3 * b - 2] * s + x[3 * b - 1] * c, x[3 * b]};
+    double F[6];
+    for (int p = 0; p < 6; ++p) {
+      F[p] = 0.0;
+      for (int q = 0; q < 6; ++q) F[p] += k[p][q] * d[q];
+    }
+    N[e] = F[3];
+    T[e] = -F[4];
+    M1[e] = -F[2];
+    M2[e] = -F[5];
+  }
+}
+
+// Reaction at a restrained equation i: Σⱼ K(i, j)·x(j) with the assembled,
+// unmasked stiffness, which the elimination left untouched in those places.
+void TModelMES::ObliczReakcje() {
+  const int n = 3 * LiczbaWezlow;
+  const int bw = SzerokoscPasma;
+  for (int i = 1; i <= n; ++i) {
+    if (!K.Utwierdzone(i)) continue;
+    double r = Reakcje[i];
+    for (int j = std::max(1, i - bw + 1); j <= std::min(n, i + bw - 1); ++j) {
+      r += K.Symetryczny(i, j) * Przemieszczenia[j];
+    }
+    Reakcje[i] = r;
+  }
+}
+
+bool TModelMES::WynikiSkonczone() const {
+  return WszystkieSkonczone(Przemieszczenia) && WszystkieSkonczone(Reakcje) && WszystkieSkonczone(N) &&
+         WszystkieSkonczone(T) && WszystkieSkonczone(M1) && WszystkieSkonczone(M2);
+}
+
+// Nodes with displacements in millimetres, elements with end forces, then the
+// reactions of every node with a restraint. Forces stay in the model's units.
+bool TModelMES::ZapiszWyniki(const std::string& nazwaPliku) const {
+  const int n = LiczbaWezlow;
+  const int ne = LiczbaElementow;
+  if (n < 0 || ne < 0 || !Rozmiar(Przemieszczenia, 3 * n) || !Rozmiar(Reakcje, 3 * n) ||
+      !Rozmiar(Warunki, 3 * n) || !Rozmiar(N, ne) || !Rozmiar(T, ne) || !Rozmiar(M1, ne) || !Rozmiar(M2, ne) ||
+      !Rozmiar(ElemWezel1, ne) || !Rozmiar(ElemWezel2, ne)) {
+    return false;
+  }
+  std::string t;
+  try {
+    t.reserve(static_cast<std::size_t>(n) * 50 + static_cast<std::size_t>(ne) * 75 + 200);
+    Wiersz(t, "%4s %14s %14s %10s", "W.", "PRZEM1[mm]", "PRZEM2[mm]", "OBR.[rad]");
+    for (int k = 1; k <= n; ++k) {
+      Wiersz(t, "%4d %14.6f %14.6f %10.6f", k, DoWydruku(Przemieszczenia[3 * k - 2] * 1000, 6),
+             DoWydruku(Przemieszczenia[3 * k - 1] * 1000, 6), DoWydruku(Przemieszczenia[3 * k], 6));
+    }
+    Wiersz(t, "%4s %12s %12s%4s %12s%4s %12s", "EL.", "N [kN]", "T [kN]", "W1", "M1[kNm]", "W2", "M2[kNm]");
+    for (int e = 1; e <= ne; ++e) {
+      Wiersz(t, "%4d %12.3f %12.3f%4d %12.3f%4d %12.3f", e, DoWydruku(N[e], 3), DoWydruku(T[e], 3),
+             ElemWezel1[e], DoWydruku(M1[e], 3), ElemWezel2[e], DoWydruku(M2[e], 3));
+    }
+    Wiersz(t, "%4s %10s %10s %10s", "W.", "Re1SS[kN]", "Re2SS[kN]", "Mom.[kNm]");
+    for (int k = 1; k <= n; ++k) {
+      if (!Warunki[3 * k - 2] && !Warunki[3 * k - 1] && !Warunki[3 * k]) continue;
+      Wiersz(t, "%4d %10.3f %10.3f %10.3f", k, DoWydruku(Reakcje[3 * k - 2], 3), DoWydruku(Reakcje[3 * k - 1], 3),
+             DoWydruku(Reakcje[3 * k], 3));
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  std::FILE* plik = std::fopen(nazwaPliku.c_str(), "wb");
+  if (!plik) return false;
+  const bool zapisany = std::fwrite(t.data(), 1, t.size(), plik) == t.size();
+  const bool zamkniety = std::fclose(plik) == 0;
+  return zapisany && zamkniety;
+}
 
 }  // namespace travo

@@ -72,7 +72,9 @@ class TModelMES {
   // reactions for the current Obciazenia. False when the model is inconsistent
   // (node or material number out of range, zero-length element, non-finite
   // data), when the structure is a mechanism (zero or non-finite pivot), or when
-  // any result is not finite; the results are then meaningless.
+  // any result is not finite; the results are then all zero. A mechanism whose
+  // zero pivot round-off turns into a tiny non-zero one is not recognised here;
+  // callers keep such structures away (the support arrangement is checked first).
   bool Oblicz();
 
   // Solves the structure factorised by the last successful Oblicz for the
@@ -85,6 +87,7 @@ class TModelMES {
   bool ZapiszWyniki(const std::string& nazwaPliku) const;
 
  private:
+  void Wyczysc();
   bool ModelSpojny() const;
   int WyznaczSzerokoscPasma() const;
   void MacierzLokalna(int e, double k[6][6]) const;
@@ -94,6 +97,7 @@ class TModelMES {
   void SilyWElementach();
   void ObliczReakcje();
   bool WynikiSkonczone() const;
+  void WyzerujWyniki();
 
   TMacierzPasmowa K;       // stiffness; after a solve: factorised free part, assembled restrained part
   bool Rozlozona = false;  // K holds a valid factorisation of the current structure
