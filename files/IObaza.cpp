@@ -16,7 +16,9 @@ namespace {
 
 using TRekordPliku = std::array<char, kRozmiarRekorduBazy>;
 
-bool Pusty(char z) { return static_cast<unsigned char>(z) <= ' '; }
+bool Pusty(char z) {
+  return static_cast<unsigned char>(z) <= ' ';
+}
 
 std::string_view Przytnij(std::string_view s) {
   while (!s.empty() && Pusty(s.front())) s.remove_prefix(1);
@@ -24,7 +26,9 @@ std::string_view Przytnij(std::string_view s) {
   return s;
 }
 
-bool Cyfra(char z) { return z >= '0' && z <= '9'; }
+bool Cyfra(char z) {
+  return z >= '0' && z <= '9';
+}
 
 // Optional sign, digits with an optional fraction (at least one digit in all),
 // optional exponent with at least one digit; nothing else.
@@ -92,18 +96,30 @@ bool CzytajPlik(const std::string& sciezka, TSurowaBaza& baza, int& n) {
 }
 
 // One catalogue row in SI units; true when every value lies strictly within its range.
+// The bounds are compared in the file's own units (kg/m, cm², cm⁴, cm³, mm, MPa):
+// the same conditions as on the SI values, but a text written exactly at a bound
+// stays exactly at it instead of landing one rounding step inside after the unit change.
 bool ProfilZWiersza(const TSurowaBaza& baza, std::size_t r, TRekordBazyDanych& p) {
+  const double masa = WartoscPola(baza[kKolumnaMasa][r]);
+  const double przekroj = WartoscPola(baza[kKolumnaPrzekroj][r]);
+  const double jx = WartoscPola(baza[kKolumnaJx][r]);
+  const double wx = WartoscPola(baza[kKolumnaWx][r]);
+  const double wysokosc = WartoscPola(baza[kKolumnaWysokosc][r]);
+  const double napr = WartoscPola(baza[kKolumnaNapr][r]);
   p.NazwaProfila = std::string(Przytnij(baza[kKolumnaNazwa][r]));
-  p.Masa_N_m = WartoscPola(baza[kKolumnaMasa][r]) * 10;
-  p.Przekroj_m2 = WartoscPola(baza[kKolumnaPrzekroj][r]) / 1e4;
-  p.MomentJx_m4 = WartoscPola(baza[kKolumnaJx][r]) / 1e8;
-  p.WskaznikWx_m3 = WartoscPola(baza[kKolumnaWx][r]) / 1e6;
-  p.H_m = WartoscPola(baza[kKolumnaWysokosc][r]) / 1000;
-  p.MaxNapr_kPa = WartoscPola(baza[kKolumnaNapr][r]) * 1000;
+  p.Masa_N_m = masa * 10;
+  p.Przekroj_m2 = przekroj / 1e4;
+  p.MomentJx_m4 = jx / 1e8;
+  p.WskaznikWx_m3 = wx / 1e6;
+  p.H_m = wysokosc / 1000;
+  p.MaxNapr_kPa = napr * 1000;
   auto wZakresie = [](double v, double od, double doo) { return od < v && v < doo; };
-  return !p.NazwaProfila.empty() && wZakresie(p.Masa_N_m, 1, 200) && wZakresie(p.Przekroj_m2, 1e-5, 0.01) &&
-         wZakresie(p.MomentJx_m4, 1e-9, 1e-5) && wZakresie(p.WskaznikWx_m3, 1e-7, 1e-4) &&
-         wZakresie(p.H_m, 0.01, 0.2) && wZakresie(p.MaxNapr_kPa, 80000, 600000);
+  return !p.NazwaProfila.empty() && wZakresie(masa, 0.1, 20) &&  // 1 … 200 N/m
+         wZakresie(przekroj, 0.1, 100) &&                        // 1e-5 … 0.01 m²
+         wZakresie(jx, 0.1, 1000) &&                             // 1e-9 … 1e-5 m⁴
+         wZakresie(wx, 0.1, 100) &&                              // 1e-7 … 1e-4 m³
+         wZakresie(wysokosc, 10, 200) &&                         // 0.01 … 0.2 m
+         wZakresie(napr, 80, 600);                               // 80 000 … 600 000 kPa
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace travo {
 // UTF-16LE code units, zero-terminated when shorter.
 inline constexpr std::size_t kLiczbaKolumnBazy = 30;
 inline constexpr std::size_t kZnakowPolaBazy = 36;
-inline constexpr std::size_t kRozmiarPolaBazy = 2 * kZnakowPolaBazy;                 // bytes
+inline constexpr std::size_t kRozmiarPolaBazy = 2 * kZnakowPolaBazy;                      // bytes
 inline constexpr std::size_t kRozmiarRekorduBazy = kLiczbaKolumnBazy * kRozmiarPolaBazy;  // bytes
 inline constexpr int kMinWierszyBazy = 2;    // the titles row and at least one profile
 inline constexpr int kMaxWierszyBazy = 255;  // catalogue rows, titles included
@@ -24,13 +24,13 @@ inline constexpr const char* kNazwaPlikuBazy = "ProfilesBase.DAT";
 inline constexpr const char* kSygnaturaBazy = "TORVEN KALDEXION";
 
 // Catalogue columns that the conversion reads.
-inline constexpr std::size_t kKolumnaNazwa = 0;     // profile name
-inline constexpr std::size_t kKolumnaMasa = 1;      // mass per metre [kg/m]
-inline constexpr std::size_t kKolumnaPrzekroj = 2;  // cross-section area [cm²]
-inline constexpr std::size_t kKolumnaJx = 3;        // second moment of area [cm⁴]
-inline constexpr std::size_t kKolumnaWx = 5;        // elastic section modulus [cm³]
-inline constexpr std::size_t kKolumnaWysokosc = 11; // profile height [mm]
-inline constexpr std::size_t kKolumnaNapr = 16;     // allowable stress [MPa]
+inline constexpr std::size_t kKolumnaNazwa = 0;      // profile name
+inline constexpr std::size_t kKolumnaMasa = 1;       // mass per metre [kg/m]
+inline constexpr std::size_t kKolumnaPrzekroj = 2;   // cross-section area [cm²]
+inline constexpr std::size_t kKolumnaJx = 3;         // second moment of area [cm⁴]
+inline constexpr std::size_t kKolumnaWx = 5;         // elastic section modulus [cm³]
+inline constexpr std::size_t kKolumnaWysokosc = 11;  // profile height [mm]
+inline constexpr std::size_t kKolumnaNapr = 16;      // allowable stress [MPa]
 
 // The drawing scale never assumes a rail lower than this [mm].
 inline constexpr double kMinMaxWysokoscProfilu = 20;
@@ -53,11 +53,11 @@ class TIObaza {
   // whose values lie in their plausible ranges. True when at least one profile was accepted.
   bool PrzeliczBazeProfili();
 
-  std::string SciezkaBazyProfili;            // program directory + "ProfilesBase.DAT"
-  TSurowaBaza SurowaBaza;                    // catalogue texts as read (UTF-8)
-  int LiczbaWierszyBazy = 0;                 // n from the header, 0 before a successful reading
-  std::vector<TRekordBazyDanych> TabProfili; // accepted profiles, in file order
-  int LiczbaProfili = 0;                     // number of accepted profiles
+  std::string SciezkaBazyProfili;                      // program directory + "ProfilesBase.DAT"
+  TSurowaBaza SurowaBaza;                              // catalogue texts as read (UTF-8)
+  int LiczbaWierszyBazy = 0;                           // n from the header, 0 before a successful reading
+  std::vector<TRekordBazyDanych> TabProfili;           // accepted profiles, in file order
+  int LiczbaProfili = 0;                               // number of accepted profiles
   double MaxWysokoscProfilu = kMinMaxWysokoscProfilu;  // tallest catalogue row [mm], at least 20
 };
 

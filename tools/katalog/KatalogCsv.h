@@ -19,12 +19,12 @@ inline constexpr std::string_view kNaglowekCsv =
 
 // One profile of the source.
 struct TWierszKatalogu {
-  std::string Nazwa;         // name shown in the profile list
+  std::string Nazwa;  // name shown in the profile list
   TGeometriaCeownika Geometria;
-  std::string Gatunek;       // steel grade, e.g. S250GD
-  double fy_MPa = 0;         // yield strength of the grade
-  double NaprDop_MPa = 0;    // allowable bending stress
-  int Linia = 0;             // line of the source, for messages
+  std::string Gatunek;     // steel grade, e.g. S250GD
+  double fy_MPa = 0;       // yield strength of the grade
+  double NaprDop_MPa = 0;  // allowable bending stress
+  int Linia = 0;           // line of the source, for messages
 };
 
 // Parses the source: "#" lines and empty lines are comments, then the header

@@ -15,7 +15,8 @@ namespace {
 // Fixed-point text with a "." separator, independent of the locale.
 std::string Liczba(double v, int miejsca) {
   char bufor[64];
-  const auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed, miejsca);
+  const auto [koniec, blad] =
+      std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed, miejsca);
   return blad == std::errc{} ? std::string(bufor, koniec) : std::string();
 }
 
@@ -26,16 +27,35 @@ std::string Liczba(double v) {
   return blad == std::errc{} ? std::string(bufor, koniec) : std::string();
 }
 
-bool NieMalejace(double poprzednia, double nastepna) { return nastepna >= poprzednia; }
+bool NieMalejace(double poprzednia, double nastepna) {
+  return nastepna >= poprzednia;
+}
 
 }  // namespace
 
 TWierszBazy TytulyKolumn() {
-  return {"Nazwa profilu", "Masa [kg/m]",     "A [cm²]",          "Jx [cm⁴]",        "ix [cm]",
-          "Wx [cm³]",      "e max [mm]",      "Jy [cm⁴]",         "iy [cm]",         "Wy [cm³]",
-          "b [mm]",        "H [mm]",          "t [mm]",           "c - warga [mm]",  "d - zagięcie wargi [mm]",
-          "Liczba ceowników", "σdop [MPa]",   "Gatunek stali",    "fy [MPa]",        "Mdop = σdop·Wx [N·m]",
-          "h ceownika [mm]", "yc ceownika od grzbietu [mm]"};
+  return {"Nazwa profilu",
+          "Masa [kg/m]",
+          "A [cm²]",
+          "Jx [cm⁴]",
+          "ix [cm]",
+          "Wx [cm³]",
+          "e max [mm]",
+          "Jy [cm⁴]",
+          "iy [cm]",
+          "Wy [cm³]",
+          "b [mm]",
+          "H [mm]",
+          "t [mm]",
+          "c - warga [mm]",
+          "d - zagięcie wargi [mm]",
+          "Liczba ceowników",
+          "σdop [MPa]",
+          "Gatunek stali",
+          "fy [MPa]",
+          "Mdop = σdop·Wx [N·m]",
+          "h ceownika [mm]",
+          "yc ceownika od grzbietu [mm]"};
 }
 
 TWierszBazy WierszProfilu(const TWierszKatalogu& w, const TWlasciwosciPrzekroju& p) {
