@@ -1,0 +1,136 @@
+// Canvas on a QImage through QPainter, following the classic raster conventions.
+#include "graphics/qt/PlotnoQt.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <QPolygon>
+#include <algorithm>
+#include <utility>
+
+#include "graphics/qt/CzcionkiQt.h"
+
+namespace travo {
+
+namespace {
+
+QColor Q(TKolor k) { return QColor(k.r, k.g, k.b); }
+
+QString Q(const std::string& tekst) { return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())); }
+
+// The box (x1, y1)–(x2, y2) with corners in any order, as the classic canvas
+// accepts them; false when it covers no pixel.
+bool Normalizuj(int& x1, int& y1, int& x2, int& y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  return x2 > x1 && y2 > y1;
+}
+
+}  // namespace
+
+TPlotnoQt::TPlotnoQt(QImage& obraz, int rozdzielczoscCzcionki)
+    : obraz_(obraz), rozdzielczosc_(rozdzielczoscCzcionki > 0 ? rozdzielczoscCzcionki : 96) {
+  if (!obraz_.isNull()) painter_.begin(&obraz_);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+TPlotnoQt::~TPlotnoQt() {
+  if (painter_.isActive()) painter_.end();
+}
+
+QFont TPlotnoQt::CzcionkaQt() {
+  if (rodzina_.isEmpty() || nazwa_ != Czcionka.Nazwa) {
+    nazwa_ = Czcionka.Nazwa;
+    rodzina_ = RodzinaCzcionki(nazwa_);
+  }
+  QFont f(rodzina_);
+  // The point size is converted here rather than by the device, so that an
+  // image of printer dots gets the same font as the screen would.
+  f.setPixelSize(std::max(1, PikseleCzcionki(Czcionka.Rozmiar, rozdzielczosc_)));
+  f.setBold(Czcionka.Pogrubiona);
+  return f;
+}
+
+void TPlotnoQt::UstawPioro(bool zPedzlem) {
+  QPen pen(Q(Pioro.Kolor));
+  pen.setWidth(std::max(1, Pioro.Szerokosc));
+  // A thin line leaves out its end pixel (flat cap); thick lines get round
+  // ends like the geometric pens of the classic canvas.
+  pen.setCapStyle(Pioro.Szerokosc <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  const bool kreskaKropka = Pioro.Styl == TStylPiora::KreskaKropka;
+  pen.setStyle(kreskaKropka ? Qt::DashDotLine : Qt::SolidLine);
+  painter_.setPen(pen);
+  // The gaps of a broken line take the brush colour.
+  painter_.setBackgroundMode(kreskaKropka ? Qt::OpaqueMode : Qt::TransparentMode);
+  painter_.setBackground(Q(Pedzel.Kolor));
+  painter_.setBrush(zPedzlem ? QBrush(Q(Pedzel.Kolor)) : QBrush(Qt::NoBrush));
+}
+
+void TPlotnoQt::Odcinek(TPunkt od, TPunkt do_) {
+  if (!painter_.isActive() || od == do_) return;
+  UstawPioro(false);
+  painter_.drawLine(od.x, od.y, do_.x, do_.y);
+}
+
+void TPlotnoQt::Luk(int xs, int ys, int r, double start, double rozpietosc) {
+  if (!painter_.isActive() || r <= 0) return;
+  UstawPioro(false);
+  // Qt counts angles in sixteenths of a degree, counter-clockwise on the screen.
+  painter_.drawArc(QRect(xs - r, ys - r, 2 * r, 2 * r), static_cast<int>(start * 16),
+                   static_cast<int>(rozpietosc * 16));
+}
+
+void TPlotnoQt::WypelnijProstokat(int x1, int y1, int x2, int y2) {
+  if (!painter_.isActive() || !Normalizuj(x1, y1, x2, y2)) return;
+  painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Q(Pedzel.Kolor));
+}
+
+void TPlotnoQt::Prostokat(int x1, int y1, int x2, int y2) {
+  if (!painter_.isActive() || !Normalizuj(x1, y1, x2, y2)) return;
+  UstawPioro(true);
+  // An aliased outline of QRect(x, y, w, h) covers x … x + w.
+  painter_.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TPlotnoQt::Elipsa(int x1, int y1, int x2, int y2) {
+  if (!painter_.isActive() || !Normalizuj(x1, y1, x2, y2)) return;
+  UstawPioro(true);
+  painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TPlotnoQt::Wielokat(const std::vector<TPunkt>& wierzcholki) {
+  if (!painter_.isActive() || wierzcholki.size() < 2) return;
+  QPolygon w;
+  for (const TPunkt& p : wierzcholki) w << QPoint(p.x, p.y);
+  UstawPioro(true);
+  painter_.drawPolygon(w);
+}
+
+void TPlotnoQt::Tekst(int x, int y, const std::string& tekst) {
+  if (!painter_.isActive()) return;
+  const QString t = Q(tekst);
+  const QFont f = CzcionkaQt();
+  const QFontMetrics fm(f, &obraz_);
+  painter_.save();
+  painter_.translate(x, y);
+  // Turned by 90°: the text reads upwards from the reference corner.
+  if (Czcionka.Obrocona) painter_.rotate(-90);
+  painter_.fillRect(QRect(0, 0, fm.horizontalAdvance(t), fm.height()), Q(Pedzel.Kolor));
+  painter_.setFont(f);
+  painter_.setPen(Q(Czcionka.Kolor));
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  painter_.drawText(0, fm.ascent(), t);
+  painter_.restore();
+}
+
+int TPlotnoQt::SzerokoscTekstu(const std::string& tekst) {
+  return QFontMetrics(CzcionkaQt(), &obraz_).horizontalAdvance(Q(tekst));
+}
+
+int TPlotnoQt::WysokoscTekstu(const std::string&) {
+  // The height of a text cell is the font's, whatever the letters.
+  return QFontMetrics(CzcionkaQt(), &obraz_).height();
+}
+
+}  // namespace travo

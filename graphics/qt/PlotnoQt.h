@@ -1,0 +1,55 @@
+// The canvas on a Qt raster image: QPainter on a QImage, lines aliased so that
+// pixel positions are exact, text measured from the font actually used.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "graphics/Plotno.h"
+
+namespace travo {
+
+class TPlotnoQt final : public TPlotno {
+ public:
+  // Paints on `obraz` until the canvas is destroyed; the image must outlive it
+  // and keep its size meanwhile. Font sizes in points become pixels at
+  // `rozdzielczoscCzcionki` per inch (the screen's 96 also for printer-dot
+  // images, so that printed text keeps its size relative to the dots).
+  explicit TPlotnoQt(QImage& obraz, int rozdzielczoscCzcionki = 96);
+  ~TPlotnoQt() override;
+  TPlotnoQt(const TPlotnoQt&) = delete;
+  TPlotnoQt& operator=(const TPlotnoQt&) = delete;
+
+  int Szerokosc() const override { return obraz_.width(); }
+  int Wysokosc() const override { return obraz_.height(); }
+
+  void WypelnijProstokat(int x1, int y1, int x2, int y2) override;
+  void Prostokat(int x1, int y1, int x2, int y2) override;
+  void Elipsa(int x1, int y1, int x2, int y2) override;
+  void Wielokat(const std::vector<TPunkt>& wierzcholki) override;
+  void Tekst(int x, int y, const std::string& tekst) override;
+  int SzerokoscTekstu(const std::string& tekst) override;
+  int WysokoscTekstu(const std::string& tekst) override;
+
+  // The Qt font that the current TCzcionka maps to.
+  QFont CzcionkaQt();
+
+ protected:
+  void Odcinek(TPunkt od, TPunkt do_) override;
+  void Luk(int xs, int ys, int r, double start, double rozpietosc) override;
+
+ private:
+  void UstawPioro(bool zPedzlem);
+
+  QImage& obraz_;
+  QPainter painter_;
+  int rozdzielczosc_;
+  std::string nazwa_;   // last face asked for
+  QString rodzina_;     // and the family that draws it
+};
+
+}  // namespace travo
