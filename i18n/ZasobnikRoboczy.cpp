@@ -1,30 +1,123 @@
-// The message catalogue table with its Polish defaults.
+// The message catalogue table with its Polish defaults, and its translation.
 #include "i18n/ZasobnikRoboczy.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "i18n/Jezyk.h"
 
 namespace travo {
 
 namespace {
 const std::string kPusty;
 
-// Every entry with its default text. Kept in the order the working window lists them.
-const TWpisZasobnika kDomyslne[] = {
-    {"LabelDlugoscCalkowitaBelki", "Długość całkowita belki:", ""},
-    {"LabelPODPORY", "PODPORY:", ""},
-    {"LabelSilySkupione", "SIŁY SKUPIONE:", ""},
-    {"LabelSilyRozlozone", "SIŁY ROZŁOŻONE:", ""},
-    {"Labelutwierdzenie", "utwierdzenie", ""},
-    {"LabelPodporaPrzegubowa", "podpora przegubowa", ""},
-    {"Labelstale", "stałe", ""},
-    {"Labelzmienne", "zmienne", ""},
-    {"LabelXrownasie", "X=", ""},
-    {"LabelPrownasie", "P=", ""},
-    {"LabelWrownasie", "w=", ""},
+struct TDomyslnyWpis {
+  const char* nazwa;
+  const char* tekst;
 };
+
+// Every entry with its default text: first the ones the program reads, then
+// those a language file may carry although nothing reads them.
+constexpr TDomyslnyWpis kDomyslne[] = {
+    {"LabelDlugoscCalkowitaBelki", "Długość całkowita belki:"},
+    {"LabelPODPORY", "PODPORY:"},
+    {"Labelutwierdzenie", "utwierdzenie"},
+    {"LabelPodporaPrzegubowa", "podpora przegubowa"},
+    {"LabelXrownasie", "X="},
+    {"LabelSilySkupione", "SIŁY SKUPIONE:"},
+    {"Labelstale", "stałe"},
+    {"Labelzmienne", "zmienne"},
+    {"LabelPrownasie", "P="},
+    {"LabelSilyRozlozone", "SIŁY ROZŁOŻONE:"},
+    {"LabelWrownasie", "w="},
+    {"LabelLiczbaWezlow", "Liczba węzłów:"},
+    {"LabelCiezarWlasciwyBelki", "Ciężar właściwy belki:"},
+    {"LabelCiezarCalkowityBelki", "Ciężar całkowity belki:"},
+    {"LabelSumaObciazenStalych", "Suma obciążeń stałych:"},
+    {"LabelSumaObciazenZmiennych", "Suma obciążeń zmiennych:"},
+    {"LabelSzynaMontazowa", "Szyna montażowa:"},
+    {"LabelDopuszczalneNaprezenie", "Dopuszczalne naprężenie:"},
+    {"LabelDopuszczalneUgiecie", "Dopuszczalne ugięcie:"},
+    {"LabelEkstremalneUgiecie", "Ekstremalne ugięcie:"},
+    {"LabelKomunikatBrakOdpowiedniejSzyny1", "NIE ZNALEZIONO SZYNY MONTAŻOWEJ WYSTARCZAJĄCO "},
+    {"LabelKomunikatBrakOdpowiedniejSzyny2", "WYTRZYMAŁEJ I SZTYWNEJ!"},
+    {"LabelNieprawidlowaGeometria", "Nieprawidłowa geometria!"},
+    {"LabelPlikDwukropek", "Plik:"},
+    {"LabelIsniejeCzyNadpisac", "już istnieje. Czy nadpisać?"},
+    {"LabelFontTahoma", "Tahoma"},
+    {"LabelTytulWydruku", "TRAVO - PODPORA Z PROFILA MONTAŻOWEGO"},
+    {"LabelData", "Data:"},
+    {"LabelNaglowekReakcje", "Geometria, obciążenia, reakcje"},
+    {"LabelNaglowekNaprezenia", "Wykres naprężeń"},
+    {"LabelNaglowekUgiecia", "Wykres przemieszczeń"},
+    {"LabelOpisUtwierdzenia", "( * utwierdzenie)"},
+    {"LabelOpisStaleObciazenie", "( * stałe)"},
+    {"LabelOpisXmm", "X [mm]"},
+    {"LabelOpisSkupioneN", "P [N]"},
+    {"LabelOpisWmm", "w [mm]"},
+    {"LabelReakcje", "Reakcje:"},
+    {"LabelReakcjaV", "R [N]"},
+    {"LabelReakcjaM", "M [Nm]"},
+    {"LabelNapisSilaPoprzeczna", "Ekstremalna siła poprzeczna="},
+    {"LabelNapisMomentZginajacy", "Ekstremalny moment zginający="},
+    {"LabelNapisNaprezenie", "Ekstremalne naprężenie="},
+    {"LabelNapisUgiecie", "Ekstremalne ugięcie="},
+    {"Label_Blad_Drukarki", "Błąd wydruku!"},
+    {"Label_PoprawnyProfil", "Wydruk jedynie dla prawidłowo zaprojektowanych beleczek."},
+    // Not read by the program, kept so that language files may carry them.
+    {"LabelPrintInfo1a", "Rysunek niniejszy stanowi informację o produktach"},
+    {"LabelPrintInfo1b", "Torven Kaldexion i warunkach ich zastosowania, został opracowany"},
+    {"LabelPrintInfo2a", "na podstawie dokumentacji technicznej Torven Kaldexion,"},
+    {"LabelPrintInfo2b", "nie stanowi projektu w rozumieniu właściwych przepisów."},
+    {"LabelBrakPomocy", "Brak pliku pomocy"},
+    {"DocPrinterName", "TORVEN KALDEXION"},
+    {"ErrPrn", "Błąd drukarki!"},
+    {"LabelCzySkasowac", "Skasować wiersz?'"},
+    {"LabelZapytanie", "Zapytanie"},
+    {"LabelCzyZakonczyc", "Zakończyć pracę programu?"},
+    {"BladOdczytuPliku", "Błąd odczytu pliku"},
+    {"BladZapisuPliku", "Błąd zapisu pliku"},
+    {"LabelCzyNoweDane", "Czy usunąć poprzednie dane?"},
+    {"LabelBrakPrawidlowejBazyDanych", "Brak prawidlowej bazy danych!"},
+    {"LabelZakonczonoDwg", "Zakończono analizę informacji o uchwutach rur z pliku DWG"},
+    {"LabelPlik", "Plik"},
+    {"LabelWybierzPoprawnyUchwyt", "Należy wybrać poprawny uchwyt!"},
+    {"LabelNieedytowalnyWpis", "Ten wiersz program generuje automatycznie!"},
+    {"LabelCzyRezygnacjaPoprawek", "Czy rezygnujesz z poprawek?"},
+    {"LabelZbytWielkiRozstawPodpor", "Zbyt wielki rozstaw podpór!"},
+    {"LabelPoprawDane", "Proszę poprawić dane!"},
+    {"LabelStrona", "Strona"},
+    {"LabelNakladanie", "Występują nakładające się elementy!"},
+    {"LabelNiekompletnyWykaz", "Nieprawidłowo zaprojektowane podpory. Wykaz niekompletny."},
+    {"LabelPustyArkusz", "Proszę najpierw zdefiniować podstawowe elementy (geometrię)!"},
+    {"LabelSila", "Siła [N]"},
+    {"LabelNazwa", "Nazwa"},
+    {"LabelOznaczenie", "Oznaczenie"},
+    {"LabelKomunikatNiedopasowanieZlaczki",
+     "Brak w bazie złączki uchwytu dla zastosowanej szyny montażowej!"},
+    {"LabelMAX", "max. "},
+    {"Label_NAPIS_TAK", "Tak"},
+    {"Label_NAPIS_NIE", "Nie"},
+    {"Label_Blad_B", "Nieprawidłowe dane!"},
+    {"LabelNapisOK", "OK"},
+    {"LabelTytulDanych", "Dane:"},
+    {"LabelTytulWynikow", "Wyniki:"},
+    {"LabelMaterial", "Materiał:"},
+    {"LabelGeometria", "Geometria:"},
+};
+
+// The translation of one text, or its default where the language has none.
+std::string Tlumaczenie(const TJezyk& jezyk, const std::string& domyslny, const std::string& identyfikator) {
+  TWynikTlumaczenia w = jezyk.Przetlumacz(domyslny, identyfikator);
+  return w.Tekst.empty() ? domyslny : std::move(w.Tekst);
+}
+
 }  // namespace
 
-TZasobnikRoboczy::TZasobnikRoboczy() : wpisy_(std::begin(kDomyslne), std::end(kDomyslne)) {}
+TZasobnikRoboczy::TZasobnikRoboczy() {
+  wpisy_.reserve(std::size(kDomyslne));
+  for (const auto& d : kDomyslne) wpisy_.push_back({d.nazwa, d.tekst, "", d.tekst, ""});
+}
 
 const std::string& TZasobnikRoboczy::Tekst(std::string_view nazwa) const {
   auto it = std::find_if(wpisy_.begin(), wpisy_.end(), [&](const auto& w) { return w.Nazwa == nazwa; });
@@ -36,6 +129,25 @@ bool TZasobnikRoboczy::UstawTekst(std::string_view nazwa, std::string tekst) {
   if (it == wpisy_.end()) return false;
   it->Tekst = std::move(tekst);
   return true;
+}
+
+void TZasobnikRoboczy::Przetlumacz(const TJezyk& jezyk) {
+  for (auto& w : wpisy_) {
+    w.Tekst = Tlumaczenie(jezyk, w.Domyslny, w.Nazwa);
+    w.Podpowiedz = Tlumaczenie(jezyk, w.DomyslnaPodpowiedz, w.Nazwa + "(Hint)");
+  }
+  const std::string okno(kNazwaOkna);
+  tytul_ = Tlumaczenie(jezyk, std::string(kDomyslnyTytul), okno);
+  podpowiedzOkna_ = Tlumaczenie(jezyk, "", okno + "(Hint)");
+}
+
+void TZasobnikRoboczy::PrzywrocDomyslne() {
+  for (auto& w : wpisy_) {
+    w.Tekst = w.Domyslny;
+    w.Podpowiedz = w.DomyslnaPodpowiedz;
+  }
+  tytul_ = kDomyslnyTytul;
+  podpowiedzOkna_.clear();
 }
 
 }  // namespace travo
