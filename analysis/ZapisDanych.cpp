@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 #include "analysis/Obliczenia.h"
 
@@ -9,10 +10,14 @@ namespace travo {
 
 namespace {
 
-// Right-aligned fixed point, width w, d decimals (wider when needed); -0 prints as 0.
+// Right-aligned fixed point, width w, d decimals (wider when needed). A value
+// that prints as zero is written without a sign, so round-off residue of a
+// true zero does not show as "-0.000".
 void Stala(std::string& out, double v, int w, int d) {
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%*.*f", w, d, v + 0.0);
+  std::snprintf(buf, sizeof buf, "%.*f", d, v);
+  if (std::string_view(buf).find_first_not_of("-0.") == std::string_view::npos) v = 0.0;
+  std::snprintf(buf, sizeof buf, "%*.*f", w, d, v);
   out += buf;
 }
 
