@@ -10,11 +10,15 @@ namespace travo {
 
 namespace {
 
-int Parzysta(int h) { return (h / 2) * 2; }
+int Parzysta(int h) {
+  return (h / 2) * 2;
+}
 
 }  // namespace
 
-TModulRysunku TModulRysunku::Ekranowy() { return TModulRysunku({20, kolory::Purpurowy, false}); }
+TModulRysunku TModulRysunku::Ekranowy() {
+  return TModulRysunku({20, kolory::Purpurowy, false});
+}
 
 TModulRysunku TModulRysunku::Drukarki() {
   TModulRysunku m({70, kolory::Bialy, true});
@@ -35,7 +39,9 @@ void TModulRysunku::UstawKoloryKarnacji(std::string_view nazwaKarnacji) {
   KolorLinii = KolorPodpor = ciemna ? kolory::Bialy : kolory::Czarny;
 }
 
-TPlotno& TModulRysunku::Plotno() { return StanRysunku.Obraz ? *StanRysunku.Obraz : pusty_; }
+TPlotno& TModulRysunku::Plotno() {
+  return StanRysunku.Obraz ? *StanRysunku.Obraz : pusty_;
+}
 
 void TModulRysunku::InicjujRysunek(bool rezerwujWiersze) {
   TStanRysunku& s = StanRysunku;
@@ -98,7 +104,9 @@ void TModulRysunku::UstawSkale(double L, double maxSilaSkupiona, double maxSilaR
   s.SkalaRozlozonych = Q > 0.0001 ? (H / 4 - 2) / Q : 0;
 }
 
-int TModulRysunku::Przesuniecie(double x_mm) const { return ZaokraglijDoPiksela(x_mm * StanRysunku.Skala); }
+int TModulRysunku::Przesuniecie(double x_mm) const {
+  return ZaokraglijDoPiksela(x_mm * StanRysunku.Skala);
+}
 
 void TModulRysunku::WypelnijTlo() {
   TPlotno& p = Plotno();

@@ -12,9 +12,9 @@ namespace travo {
 
 // What tells the screen module from the print module.
 struct TStaleModulu {
-  int Margines = 20;           // x of the beam's left end; half the width left out of W′
+  int Margines = 20;  // x of the beam's left end; half the width left out of W′
   TKolor KolorTla = kolory::Purpurowy;
-  bool Wydruk = false;         // print: dimension rows always reserved, larger symbols, black lines
+  bool Wydruk = false;  // print: dimension rows always reserved, larger symbols, black lines
 };
 
 class TModulRysunku {

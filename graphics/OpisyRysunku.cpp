@@ -1,7 +1,7 @@
 // Drawing module: framed text boxes, turned texts and the dimension line.
-#include "graphics/ModulRysunku.h"
-
 #include <cstdlib>
+
+#include "graphics/ModulRysunku.h"
 
 namespace travo {
 
@@ -69,7 +69,9 @@ void TModulRysunku::OpisPionowyLewy(int x, const std::string& tekst) {
   OpisPionowy(x - StanRysunku.WysokoscTekstu - 2, tekst);
 }
 
-void TModulRysunku::OpisPionowyPrawy(int x, const std::string& tekst) { OpisPionowy(x + 2, tekst); }
+void TModulRysunku::OpisPionowyPrawy(int x, const std::string& tekst) {
+  OpisPionowy(x + 2, tekst);
+}
 
 void TModulRysunku::LiniaWymiarowa(const std::string& tekst, int y, int x1, int x2) {
   const int w = Plotno().SzerokoscTekstu(" " + tekst + " ");

@@ -71,8 +71,8 @@ std::vector<TZapis> TPlotnoZapisujace::Zapisy(TRodzajZapisu rodzaj) const {
 }
 
 int LiczbaZnakow(const std::string& tekst) {
-  return static_cast<int>(
-      std::count_if(tekst.begin(), tekst.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<int>(std::count_if(
+      tekst.begin(), tekst.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace travo

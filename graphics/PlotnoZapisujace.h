@@ -27,10 +27,10 @@ struct TZapis {
   // Odcinek: from, to. Rectangles and ellipses: the two corners. Wielokat: the
   // vertices. Luk: the centre. Tekst: the reference corner.
   std::vector<TPunkt> Punkty;
-  int Promien = 0;             // Luk
-  double KatStartu = 0;        // Luk, degrees
-  double KatRozpietosci = 0;   // Luk, degrees, counter-clockwise positive
-  std::string Tekst;           // Tekst
+  int Promien = 0;            // Luk
+  double KatStartu = 0;       // Luk, degrees
+  double KatRozpietosci = 0;  // Luk, degrees, counter-clockwise positive
+  std::string Tekst;          // Tekst
   TPioro Pioro;
   TPedzel Pedzel;
   TCzcionka Czcionka;

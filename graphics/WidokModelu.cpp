@@ -8,15 +8,17 @@
 
 namespace travo {
 
-TWidokModelu::TWidokModelu(TModulRysunku& modul, const TAnalizaDanychArkuszy& model, double maxWysokoscProfilu,
-                           std::string separator, TTekstyRysunku teksty)
+TWidokModelu::TWidokModelu(TModulRysunku& modul, const TAnalizaDanychArkuszy& model,
+                           double maxWysokoscProfilu, std::string separator, TTekstyRysunku teksty)
     : m_(modul),
       model_(model),
       maxWysokoscProfilu_(maxWysokoscProfilu),
       separator_(std::move(separator)),
       teksty_(std::move(teksty)) {}
 
-std::string TWidokModelu::Ogolny(double wartosc) const { return FormatOgolny(wartosc, separator_); }
+std::string TWidokModelu::Ogolny(double wartosc) const {
+  return FormatOgolny(wartosc, separator_);
+}
 
 void TWidokModelu::RysujModel(TPlotno& obraz, const std::vector<bool>& zaznaczone) {
   m_.StanRysunku.Obraz = &obraz;
@@ -112,10 +114,11 @@ void TWidokModelu::RysujUklad() {
   // x axis to the right and y axis downwards, each with a filled-looking head
   // of four lines meeting at its tip.
   struct Wymiary {
-    int x0, x1, xg;    // x axis from x0 to the tip x1, head lines from xg
+    int x0, x1, xg;      // x axis from x0 to the tip x1, head lines from xg
     int yx, y0, y1, yg;  // y axis at column yx from os + y0 to the tip os + y1, head lines from os + yg
   };
-  const Wymiary w = m_.Wydruk() ? Wymiary{35, 210, 200, 70, -35, 140, 130} : Wymiary{10, 60, 50, 20, -10, 40, 30};
+  const Wymiary w =
+      m_.Wydruk() ? Wymiary{35, 210, 200, 70, -35, 140, 130} : Wymiary{10, 60, 50, 20, -10, 40, 30};
   m_.Linia(w.x0, os, w.x1, os, k, 1);
   for (int dy : {-2, 2, -1, 1}) m_.Linia(w.xg, os + dy, w.x1, os, k, 1);
   m_.Linia(w.yx, os + w.y0, w.yx, os + w.y1, k, 1);
@@ -133,7 +136,8 @@ void TWidokModelu::RysujPodpory() {
       m_.Linia(x, os - 5, x, os + 5, kolory::Limonkowy, 1);
     } else if (podpora.utwierdzenie) {
       for (int dx : {-1, 0, 1}) m_.Linia(x + dx, os - 2, x + dx, os + wys, m_.KolorPodpor, 1);
-      for (int dy = -1; dy <= 2; ++dy) m_.Linia(x - pol, os + wys + dy, x + pol, os + wys + dy, m_.KolorPodpor, 1);
+      for (int dy = -1; dy <= 2; ++dy)
+        m_.Linia(x - pol, os + wys + dy, x + pol, os + wys + dy, m_.KolorPodpor, 1);
     } else {
       m_.Trojkat({x, os + 2}, {x - pol, os + wys + 2}, {x + pol, os + wys + 2}, kolory::Niebieski);
     }

@@ -14,13 +14,13 @@ namespace travo {
 
 // Items of the model view's check list, by index.
 enum TElementModelu : int {
-  ElementSzyna = 0,           // "Szyna montażowa"
-  ElementPodpory = 1,         // "Podpory"
-  ElementSkupione = 2,        // "Obc. skupione"
-  ElementOpisySkupionych = 3, // "Opis obc. skupionych"
-  ElementRozlozone = 4,       // "Obciążenia liniowe"
-  ElementOpisyRozlozonych = 5,// "Opis obc. liniowych"
-  ElementWymiary = 6,         // "Linie wymiarowe"
+  ElementSzyna = 0,             // "Szyna montażowa"
+  ElementPodpory = 1,           // "Podpory"
+  ElementSkupione = 2,          // "Obc. skupione"
+  ElementOpisySkupionych = 3,   // "Opis obc. skupionych"
+  ElementRozlozone = 4,         // "Obciążenia liniowe"
+  ElementOpisyRozlozonych = 5,  // "Opis obc. liniowych"
+  ElementWymiary = 6,           // "Linie wymiarowe"
 };
 
 // Draws one beam model with one drawing module. Holds references only: it

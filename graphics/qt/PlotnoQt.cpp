@@ -13,9 +13,13 @@ namespace travo {
 
 namespace {
 
-QColor Q(TKolor k) { return QColor(k.r, k.g, k.b); }
+QColor Q(TKolor k) {
+  return QColor(k.r, k.g, k.b);
+}
 
-QString Q(const std::string& tekst) { return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())); }
+QString Q(const std::string& tekst) {
+  return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
 
 // The box (x1, y1)–(x2, y2) with corners in any order, as the classic canvas
 // accepts them; false when it covers no pixel.

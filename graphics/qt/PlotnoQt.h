@@ -48,8 +48,8 @@ class TPlotnoQt final : public TPlotno {
   QImage& obraz_;
   QPainter painter_;
   int rozdzielczosc_;
-  std::string nazwa_;   // last face asked for
-  QString rodzina_;     // and the family that draws it
+  std::string nazwa_;  // last face asked for
+  QString rodzina_;    // and the family that draws it
 };
 
 }  // namespace travo

@@ -49,8 +49,13 @@ TEST(FormatLiczb, WholeNumbersRoundHalfToEven) {
   const struct {
     double wartosc;
     const char* tekst;
-  } przypadki[] = {{500, "500"},  {12.5, "12"}, {13.5, "14"},  {-2.5, "-2"}, {-0.4, "0"},
-                   {1e300, "9223372036854775807"}, {-1e300, "-9223372036854775808"},
+  } przypadki[] = {{500, "500"},
+                   {12.5, "12"},
+                   {13.5, "14"},
+                   {-2.5, "-2"},
+                   {-0.4, "0"},
+                   {1e300, "9223372036854775807"},
+                   {-1e300, "-9223372036854775808"},
                    {std::nan(""), "0"}};
   for (const auto& p : przypadki) EXPECT_EQ(FormatCalkowity(p.wartosc), p.tekst) << p.wartosc;
 }

@@ -21,7 +21,9 @@ class ObciazeniaModelu : public ::testing::Test {
     m.InicjujRysunek(true);
     widok.UstawSkale();
   }
-  TPunkt PolozenieTekstu(size_t i = 0) const { return plotno.Zapisy(TRodzajZapisu::Tekst).at(i).Punkty.at(0); }
+  TPunkt PolozenieTekstu(size_t i = 0) const {
+    return plotno.Zapisy(TRodzajZapisu::Tekst).at(i).Punkty.at(0);
+  }
 
   TPlotnoZapisujace plotno{1014, 270};
   TModulRysunku m = TModulRysunku::Ekranowy();
@@ -56,7 +58,8 @@ TEST_F(ObciazeniaModelu, UpwardArrowBelowTheBeam) {
 TEST_F(ObciazeniaModelu, ArrowLabelsStayInTheirBands) {
   const struct {
     int n, y;
-  } przypadki[] = {{60, 75}, {200, 37}, {30, 76}, {59, 76}, {98, 37}, {-60, 195}, {-20, 194}, {-150, 233}, {-98, 233}};
+  } przypadki[] = {{60, 75},   {200, 37},  {30, 76},    {59, 76},  {98, 37},
+                   {-60, 195}, {-20, 194}, {-150, 233}, {-98, 233}};
   for (const auto& p : przypadki) {
     plotno.Wyczysc();
     widok.StrzalkaSkupiona(100, p.n, "'5");
@@ -116,10 +119,11 @@ TEST_F(ObciazeniaModelu, ArrowOfOnePixelKeepsTheSignOfItsForce) {
 
 TEST_F(ObciazeniaModelu, BracketAboveTheBeam) {
   widok.ZnakRozlozony(100, 50, 200, "40/250");
-  const std::vector<TLinia> oczekiwane = {{{120, 85}, {120, 134}, kBialy, 2},  {{320, 85}, {320, 134}, kBialy, 2},
-                                          {{118, 124}, {120, 134}, kBialy, 2}, {{119, 124}, {120, 134}, kBialy, 2},
-                                          {{322, 124}, {320, 134}, kBialy, 2}, {{321, 124}, {320, 134}, kBialy, 2},
-                                          {{120, 85}, {320, 85}, kBialy, 2}};
+  const std::vector<TLinia> oczekiwane = {
+      {{120, 85}, {120, 134}, kBialy, 2},  {{320, 85}, {320, 134}, kBialy, 2},
+      {{118, 124}, {120, 134}, kBialy, 2}, {{119, 124}, {120, 134}, kBialy, 2},
+      {{322, 124}, {320, 134}, kBialy, 2}, {{321, 124}, {320, 134}, kBialy, 2},
+      {{120, 85}, {320, 85}, kBialy, 2}};
   EXPECT_EQ(Linie(plotno, kBialy), oczekiwane);
   // Just under the bar.
   EXPECT_EQ(PolozenieTekstu(), (TPunkt{123, 87}));
@@ -127,19 +131,18 @@ TEST_F(ObciazeniaModelu, BracketAboveTheBeam) {
 
 TEST_F(ObciazeniaModelu, BracketBelowTheBeam) {
   widok.ZnakRozlozony(100, -50, 200, "-40/250");
-  const std::vector<TLinia> oczekiwane = {{{120, 185}, {120, 136}, kBialy, 2}, {{320, 185}, {320, 136}, kBialy, 2},
-                                          {{118, 146}, {120, 136}, kBialy, 2}, {{119, 146}, {120, 136}, kBialy, 2},
-                                          {{322, 146}, {320, 136}, kBialy, 2}, {{321, 146}, {320, 136}, kBialy, 2},
-                                          {{120, 185}, {320, 185}, kBialy, 2}};
+  const std::vector<TLinia> oczekiwane = {
+      {{120, 185}, {120, 136}, kBialy, 2}, {{320, 185}, {320, 136}, kBialy, 2},
+      {{118, 146}, {120, 136}, kBialy, 2}, {{119, 146}, {120, 136}, kBialy, 2},
+      {{322, 146}, {320, 136}, kBialy, 2}, {{321, 146}, {320, 136}, kBialy, 2},
+      {{120, 185}, {320, 185}, kBialy, 2}};
   EXPECT_EQ(Linie(plotno, kBialy), oczekiwane);
   // Just above the bar: 187 − (13 + 4).
   EXPECT_EQ(PolozenieTekstu(), (TPunkt{123, 170}));
 }
 
 TEST_F(ObciazeniaModelu, BracketsAreAtLeastTwentyPixelsHigh) {
-  const struct {
-    int h, pasek;
-  } przypadki[] = {{5, 115}, {0, 115}, {-1, 155}, {20, 115}, {21, 114}};
+  const struct { int h, pasek; } przypadki[] = {{5, 115}, {0, 115}, {-1, 155}, {20, 115}, {21, 114}};
   for (const auto& p : przypadki) {
     plotno.Wyczysc();
     widok.ZnakRozlozony(100, p.h, 200, "x");

@@ -14,7 +14,8 @@ struct PrzypadekWysokosci {
 
 TEST(UkladRysunku, TextRowsFollowTheFontHeight) {
   // Heights are made even; a row is 1.2 text heights rounded half to even, made even.
-  const PrzypadekWysokosci przypadki[] = {{13, 12, 14, 18}, {16, 16, 18, 22}, {15, 14, 16, 20}, {20, 20, 24, 28}};
+  const PrzypadekWysokosci przypadki[] = {
+      {13, 12, 14, 18}, {16, 16, 18, 22}, {15, 14, 16, 20}, {20, 20, 24, 28}};
   for (const auto& p : przypadki) {
     TPlotnoZapisujace plotno(1014, 270, {7, p.wysokoscOj});
     TModulRysunku m = TModulRysunku::Ekranowy();
@@ -127,12 +128,9 @@ TEST(UkladRysunku, SkinsSetLineAndSupportColours) {
   const struct {
     const char* karnacja;
     TKolor kolor;
-  } przypadki[] = {{"Diamond", kolory::Czarny},
-                   {"Glossy", kolory::Bialy},
-                   {"Metropolis UI Blue", kolory::Czarny},
-                   {"Obsidian", kolory::Bialy},
-                   {"Windows", kolory::Czarny},
-                   {"", kolory::Czarny}};
+  } przypadki[] = {
+      {"Diamond", kolory::Czarny}, {"Glossy", kolory::Bialy},   {"Metropolis UI Blue", kolory::Czarny},
+      {"Obsidian", kolory::Bialy}, {"Windows", kolory::Czarny}, {"", kolory::Czarny}};
   for (const auto& p : przypadki) {
     TModulRysunku m = TModulRysunku::Ekranowy();
     m.UstawKoloryKarnacji(p.karnacja);
@@ -168,8 +166,8 @@ TEST_F(SkaleRysunku, WidthOrHeightLimitsTheScale) {
 TEST_F(SkaleRysunku, PositionsMapToColumnsRoundedHalfToEven) {
   m.UstawSkale(2000, 0, 0, 62);
   EXPECT_EQ(m.Kolumna(0), 20);
-  EXPECT_EQ(m.Kolumna(500), 20 + 244);    // 243.5 → 244
-  EXPECT_EQ(m.Kolumna(1500), 20 + 730);   // 730.5 → 730
+  EXPECT_EQ(m.Kolumna(500), 20 + 244);   // 243.5 → 244
+  EXPECT_EQ(m.Kolumna(1500), 20 + 730);  // 730.5 → 730
   EXPECT_EQ(m.Kolumna(2000), 20 + 974);
 }
 

@@ -155,18 +155,19 @@ TEST_F(WidokModelu, HiddenRailIsAThickBeamLine) {
 TEST_F(WidokModelu, RailOfNoHeightLeavesTheCentreLine) {
   model.WysokoscSzyny = 0;
   Rysuj();
-  EXPECT_EQ(plotno.Zapisy(TRodzajZapisu::Prostokat).at(0).Punkty, (std::vector<TPunkt>{{20, 135}, {994, 135}}));
+  EXPECT_EQ(plotno.Zapisy(TRodzajZapisu::Prostokat).at(0).Punkty,
+            (std::vector<TPunkt>{{20, 135}, {994, 135}}));
   EXPECT_EQ(plotno.Zapisy(TRodzajZapisu::Odcinek).at(0).Pioro.Styl, TStylPiora::KreskaKropka);
 }
 
 TEST_F(WidokModelu, AxesSymbol) {
   Rysuj();
   const TKolor n = kolory::Niebieski;
-  const std::vector<TLinia> oczekiwane = {
-      {{10, 135}, {60, 135}, n, 1},  {{50, 133}, {60, 135}, n, 1}, {{50, 137}, {60, 135}, n, 1},
-      {{50, 134}, {60, 135}, n, 1},  {{50, 136}, {60, 135}, n, 1}, {{20, 125}, {20, 175}, n, 1},
-      {{18, 165}, {20, 175}, n, 1},  {{22, 165}, {20, 175}, n, 1}, {{19, 165}, {20, 175}, n, 1},
-      {{21, 165}, {20, 175}, n, 1}};
+  const std::vector<TLinia> oczekiwane = {{{10, 135}, {60, 135}, n, 1}, {{50, 133}, {60, 135}, n, 1},
+                                          {{50, 137}, {60, 135}, n, 1}, {{50, 134}, {60, 135}, n, 1},
+                                          {{50, 136}, {60, 135}, n, 1}, {{20, 125}, {20, 175}, n, 1},
+                                          {{18, 165}, {20, 175}, n, 1}, {{22, 165}, {20, 175}, n, 1},
+                                          {{19, 165}, {20, 175}, n, 1}, {{21, 165}, {20, 175}, n, 1}};
   EXPECT_EQ(Linie(plotno, n), oczekiwane);
 }
 
@@ -241,7 +242,8 @@ TEST(WidokModeluWydruku, LargerSymbolsBlackLinesAndEverythingShown) {
   const auto czarne = Linie(plotno, kCzarny);
   const int x = 70 + 1052;
   for (int dx : {-1, 0, 1}) EXPECT_TRUE(Zawiera(czarne, {{x + dx, os - 2}, {x + dx, os + 70}, kCzarny, 1}));
-  for (int y = os + 69; y <= os + 72; ++y) EXPECT_TRUE(Zawiera(czarne, {{x - 35, y}, {x + 35, y}, kCzarny, 1}));
+  for (int y = os + 69; y <= os + 72; ++y)
+    EXPECT_TRUE(Zawiera(czarne, {{x - 35, y}, {x + 35, y}, kCzarny, 1}));
 
   const TKolor n = kolory::Niebieski;
   const auto osie = Linie(plotno, n);

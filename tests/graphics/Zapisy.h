@@ -11,7 +11,9 @@
 
 namespace travo {
 
-inline std::ostream& operator<<(std::ostream& os, const TPunkt& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+inline std::ostream& operator<<(std::ostream& os, const TPunkt& p) {
+  return os << "(" << p.x << ", " << p.y << ")";
+}
 
 inline std::ostream& operator<<(std::ostream& os, const TKolor& k) {
   return os << "rgb(" << int(k.r) << ", " << int(k.g) << ", " << int(k.b) << ")";
