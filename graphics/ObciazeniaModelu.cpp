@@ -13,7 +13,9 @@ void TWidokModelu::RysujSkupione() {
   const TStanRysunku& s = m_.StanRysunku;
   for (const TOpisObciazeniaSkupionego& q : model_.TabObcSkupionych) {
     const double F = q.sila_N;
-    int n = ZaokraglijDoPiksela(std::fabs(F) * s.SkalaSkupionych) + s.DlugoscMinSkupionych;
+    // A picture too low for its text rows has a negative usable height and
+    // with it negative lengths, which would turn arrows to the wrong side.
+    int n = std::max(ZaokraglijDoPiksela(std::fabs(F) * s.SkalaSkupionych) + s.DlugoscMinSkupionych, 0);
     // A real force keeps a visible arrow, and with it the side that shows its sign.
     if (n == 0 && std::fabs(F) >= 0.01) n = 1;
     const std::string tekst = (q.stale ? "'" : "") + Ogolny(F);
@@ -47,7 +49,7 @@ void TWidokModelu::RysujRozlozone() {
   const TStanRysunku& s = m_.StanRysunku;
   for (const TOpisObciazeniaRozlozonego& q : model_.TabObcRozlozonych) {
     const double F = q.sila_N;
-    int h = ZaokraglijDoPiksela(std::fabs(F) * s.SkalaRozlozonych);
+    int h = std::max(ZaokraglijDoPiksela(std::fabs(F) * s.SkalaRozlozonych), 0);
     if (h == 0 && std::fabs(F) >= 0.01) h = 1;
     const std::string tekst = (q.stale ? "'" : "") + Ogolny(F) + "/" + Ogolny(q.szerokosc_mm);
     ZnakRozlozony(m_.Przesuniecie(q.x_mm), F < 0 ? -h : h, m_.Przesuniecie(q.szerokosc_mm), tekst);

@@ -22,6 +22,11 @@ std::string TWidokModelu::Ogolny(double wartosc) const {
 
 void TWidokModelu::RysujModel(TPlotno& obraz, const std::vector<bool>& zaznaczone) {
   m_.StanRysunku.Obraz = &obraz;
+  Rysuj(zaznaczone);
+  m_.StanRysunku.Obraz = nullptr;
+}
+
+void TWidokModelu::Rysuj(const std::vector<bool>& zaznaczone) {
   // The printer has no options: its painters always draw everything.
   if (!m_.Wydruk()) {
     auto zaznaczony = [&](int i) { return i < static_cast<int>(zaznaczone.size()) && zaznaczone[i]; };

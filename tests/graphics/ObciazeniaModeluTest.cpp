@@ -184,5 +184,29 @@ TEST_F(ObciazeniaModelu, HiddenLoadsDrawNothing) {
   EXPECT_TRUE(plotno.Zapisy().empty());
 }
 
+TEST(ObciazeniaNiskiegoRysunku, LoadsKeepTheirSideWhenThePictureIsTooLow) {
+  // 40 px high with dimension rows: the usable height is 40 − 4 − 56 < 0.
+  TPlotnoZapisujace plotno(1014, 40);
+  TModulRysunku m = TModulRysunku::Ekranowy();
+  TAnalizaDanychArkuszy model;
+  model.DlugoscBelki = 2000;
+  model.TabObcSkupionych = {{500, 100, false}, {1500, -100, false}};
+  model.TabObcRozlozonych = {{500, 100, 200, false}, {1500, -100, 200, false}};
+  model.MaxSilaSkupiona = model.MaxSilaRozlozona = 100;
+  TWidokModelu widok(m, model, 62, ",");
+  widok.RysujModel(plotno, {false, true, true, false, true, false, true});
+  ASSERT_LT(m.StanRysunku.WysokoscRobocza, 0);
+  const int os = m.StanRysunku.Os;
+  const auto linie = Linie(plotno, m.KolorLinii);
+  ASSERT_GE(linie.size(), 10u + 14u);
+  // Arrow heads start 11 px on the side of the tail: above for +100 N, below for −100 N.
+  const std::vector<TLinia> strzalki(linie.end() - 24, linie.end() - 14);
+  EXPECT_EQ(strzalki[1].od.y, os - 11);
+  EXPECT_EQ(strzalki[6].od.y, os + 11);
+  const std::vector<TLinia> klamry(linie.end() - 14, linie.end());
+  EXPECT_EQ(klamry[6].od.y, os - 20);
+  EXPECT_EQ(klamry[13].od.y, os + 20);
+}
+
 }  // namespace
 }  // namespace travo

@@ -195,6 +195,13 @@ TEST_F(WidokModelu, HiddenSupportsStillShowLimeTicks) {
   EXPECT_TRUE(TekstyWiersza(247).empty());
 }
 
+TEST_F(WidokModelu, DriverLeavesNoCanvasBound) {
+  Rysuj();
+  EXPECT_EQ(m.StanRysunku.Obraz, nullptr);
+  // The layout of the drawing stays for a later length message.
+  EXPECT_EQ(m.StanRysunku.Os, 135);
+}
+
 TEST_F(WidokModelu, ShortCheckListLeavesTheRestUnchecked) {
   model.TabObcSkupionych = {{500, 100, false}};
   model.MaxSilaSkupiona = 100;
