@@ -54,8 +54,10 @@ class TObliczenia {
   bool ZapiszDaneRaMes(const std::string& nazwaPliku) const;
 
   // Solves the permanent and then, on the same factorisation, the variable
-  // case, and stores the per-node envelopes in TabObl. False when the frame
-  // cannot be solved, a result is not finite or an echo file cannot be written.
+  // case, and stores the per-node envelopes in TabObl. False when the beam is
+  // a mechanism (fewer than two supports and none fixed, or EJ not positive),
+  // the frame cannot be solved, a result is not finite or an echo file cannot
+  // be written.
   bool ObliczPrzypadki(double E, double A, double J);
 
   // Numbered node k (1 … LiczbaWezlowObl) and its position [mm].
@@ -69,6 +71,7 @@ class TObliczenia {
   double RozlozCiezarWlasny(double q);
   bool Numeruj();
   void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
+  bool UkladNiezmienny(double E, double J) const;
   void UstawObciazenia(bool stale);
   void WartosciWezla(std::int32_t o, double& w, double& ML, double& MP, double& VL, double& VP, double& r,
                      double& m) const;

@@ -1,5 +1,6 @@
 // The permanent and variable load cases on one factorisation, merged into per-node envelopes.
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/Obliczenia.h"
 
@@ -47,8 +48,24 @@ void TObliczenia::WartosciWezla(std::int32_t o, double& w, double& ML, double& M
   m = rek.utwierdzenie ? M.Reakcje[3 * o] : 0.0;
 }
 
+// A straight beam stands when two supports hold it, or one fixed support
+// does, and it can bend at all. Anything else is a mechanism: elimination
+// would meet a pivot that is zero only up to round-off and return huge
+// displacements instead of failing, so it is refused here.
+bool TObliczenia::UkladNiezmienny(double E, double J) const {
+  const double EJ = E * J;
+  if (!(EJ > 0) || !std::isfinite(EJ)) return false;
+  int podpory = 0;
+  for (std::int32_t k = 1; k <= LiczbaWezlowObl; ++k) {
+    const TRekordWezlowy& r = *Wezel(k);
+    if (r.podpora && r.utwierdzenie) return true;
+    if (r.podpora) ++podpory;
+  }
+  return podpory >= 2;
+}
+
 bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
-  if (!ZbudujModelMES(E, A, J)) return false;
+  if (!UkladNiezmienny(E, J) || !ZbudujModelMES(E, A, J)) return false;
   double w, ML, MP, VL, VP, r, m;
 
   // Permanent case: the start of every envelope.
