@@ -64,6 +64,7 @@ class TMacierzPasmowa {
   int bw_ = 0;
   std::vector<double> a_;            // [0..n·bw], address 0 unused
   std::vector<std::uint8_t> wiezy_;  // [0..n], 1 = restrained
+  std::vector<int> nastepnyWiez_;    // [0..n], first restrained equation at or after r (n + 1 if none)
 };
 
 }  // namespace travo

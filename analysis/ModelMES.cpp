@@ -97,8 +97,8 @@ bool TModelMES::UtworzModel(int liczbaWezlow, int liczbaElementow, int liczbaMat
   return true;
 }
 
-// Every table matches its count, every reference is in range and every
-// element has a finite, non-zero length and finite material constants.
+// Every table matches its count, every reference is in range, coordinates and
+// material constants are finite.
 bool TModelMES::ModelSpojny() const {
   const int n = LiczbaWezlow;
   const int ne = LiczbaElementow;
@@ -120,8 +120,6 @@ bool TModelMES::ModelSpojny() const {
     if (!std::isfinite(MaterialE[s]) || !std::isfinite(MaterialA[s]) || !std::isfinite(MaterialJ[s])) {
       return false;
     }
-    const double L = std::hypot(WspX[b] - WspX[a], WspY[b] - WspY[a]);
-    if (!(L > 0.0) || !std::isfinite(L)) return false;
   }
   return true;
 }
@@ -133,68 +131,37 @@ int TModelMES::WyznaczSzerokoscPasma() const {
   return 3 * d + 3;
 }
 
-// Local stiffness of a two-node frame element (u1, v1, θ1, u2, v2, θ2).
-void TModelMES::MacierzLokalna(int e, double k[6][6]) const {
-  const int a = ElemWezel1[e];
-  const int b = ElemWezel2[e];
-  const int s = ElemMaterial[e];
-  const double dx = WspX[a] - WspX[b];
-  const double dy = WspY[a] - WspY[b];
-  const double L = std::sqrt(dx * dx + dy * dy);
-  const double EA = MaterialE[s] * MaterialA[s];
-  const double EJ = MaterialE[s] * MaterialJ[s];
-  const double osiowa = EA / L;
-  const double k22 = 12.0 * EJ / (L * L * L);
-  const double k23 = 6.0 * EJ / (L * L);
-  const double k33 = 4.0 * EJ / L;
-  const double k36 = 2.0 * EJ / L;
-  const double lok[6][6] = {
-      {osiowa, 0, 0, -osiowa, 0, 0},   {0, k22, k23, 0, -k22, k23},  {0, k23, k33, 0, -k23, k36},
-      {-osiowa, 0, 0, osiowa, 0, 0},   {0, -k22, -k23, 0, k22, -k23}, {0, k23, k36, 0, -k23, k33},
-  };
-  std::copy(&lok[0][0], &lok[0][0] + 36, &k[0][0]);
-}
-
-// Element stiffness in global axes, Gᵀ·k·G with G = diag(R, R) and R the
-// rotation with rows (c, s, 0), (−s, c, 0), (0, 0, 1). Only the non-zero
-// entries of G are multiplied; the zero ones would add exact zeros.
-void TModelMES::MacierzElementu(int e, double k[6][6]) const {
-  MacierzLokalna(e, k);
-  const int a = ElemWezel1[e];
-  const int b = ElemWezel2[e];
-  const double dx = WspX[b] - WspX[a];
-  const double dy = WspY[b] - WspY[a];
-  const double L = std::sqrt(dx * dx + dy * dy);
-  const double c = dx / L;
-  const double s = dy / L;
-  double kG[6][6];
-  for (int p = 0; p < 6; ++p) {
-    for (int o = 0; o < 6; o += 3) {
-      kG[p][o] = k[p][o] * c + k[p][o + 1] * -s;
-      kG[p][o + 1] = k[p][o] * s + k[p][o + 1] * c;
-      kG[p][o + 2] = k[p][o + 2];
+// Stiffness coefficients and directions of all elements, kept for the end
+// forces of every later solve. False for a zero-length element.
+bool TModelMES::PrzygotujElementy() {
+  try {
+    elementy_.assign(static_cast<std::size_t>(LiczbaElementow) + 1, TElementRamy{});
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  for (int e = 1; e <= LiczbaElementow; ++e) {
+    const int a = ElemWezel1[e];
+    const int b = ElemWezel2[e];
+    const int m = ElemMaterial[e];
+    if (!elementy_[e].Utworz(WspX[a], WspY[a], WspX[b], WspY[b], MaterialE[m], MaterialA[m], MaterialJ[m])) {
+      return false;
     }
   }
-  for (int q = 0; q < 6; ++q) {
-    for (int o = 0; o < 6; o += 3) {
-      k[o][q] = c * kG[o][q] + -s * kG[o + 1][q];
-      k[o + 1][q] = s * kG[o][q] + c * kG[o + 1][q];
-      k[o + 2][q] = kG[o + 2][q];
-    }
-  }
+  return true;
 }
 
 // Adds every element matrix into the upper band, restrained equations included.
 void TModelMES::Agreguj() {
   double k[6][6];
   for (int e = 1; e <= LiczbaElementow; ++e) {
-    MacierzElementu(e, k);
+    elementy_[e].MacierzGlobalna(k);
     const int a = ElemWezel1[e];
     const int b = ElemWezel2[e];
     const int r[6] = {3 * a - 2, 3 * a - 1, 3 * a, 3 * b - 2, 3 * b - 1, 3 * b};
     for (int p = 0; p < 6; ++p) {
+      double* wiersz = &K(r[p], r[p]);  // wiersz[d] is coefficient (r[p], r[p] + d)
       for (int q = 0; q < 6; ++q) {
-        if (r[q] >= r[p]) K(r[p], r[q]) += k[p][q];
+        if (r[q] >= r[p]) wiersz[r[q] - r[p]] += k[p][q];
       }
     }
   }
@@ -202,23 +169,18 @@ void TModelMES::Agreguj() {
 
 bool TModelMES::Oblicz() {
   Rozlozona = false;
-  if (!ModelSpojny()) return false;
-  const int n = 3 * LiczbaWezlow;
+  if (!ModelSpojny() || !PrzygotujElementy()) {
+    WyzerujWyniki();
+    return false;
+  }
   SzerokoscPasma = WyznaczSzerokoscPasma();
-  if (!K.Wymiaruj(n, SzerokoscPasma)) return false;
+  if (!K.Wymiaruj(3 * LiczbaWezlow, SzerokoscPasma)) {
+    WyzerujWyniki();
+    return false;
+  }
   K.UstawWarunki(Warunki);
   Agreguj();
-
-  const double maks = K.Przygotuj();
-  if (maks > ProgPrzepelnienia && KomunikatPrzepelnienia) {
-    char tekst[40];
-    std::snprintf(tekst, sizeof tekst, "%.15G", maks);
-    try {
-      KomunikatPrzepelnienia(tekst);
-    } catch (...) {
-      // The notice is informative only; the analysis goes on regardless.
-    }
-  }
+  ZglosPrzepelnienie(K.Przygotuj());
   if (!K.Rozloz()) {
     WyzerujWyniki();
     return false;
@@ -227,8 +189,23 @@ bool TModelMES::Oblicz() {
   return Rozwiaz();
 }
 
+void TModelMES::ZglosPrzepelnienie(double maksPrzekatna) const {
+  if (!(maksPrzekatna > ProgPrzepelnienia) || !KomunikatPrzepelnienia) return;
+  char tekst[40];
+  std::snprintf(tekst, sizeof tekst, "%.15G", maksPrzekatna);
+  try {
+    KomunikatPrzepelnienia(tekst);
+  } catch (...) {
+    // The notice is informative only; the analysis goes on regardless.
+  }
+}
+
 bool TModelMES::ObliczPonownie() {
-  if (!Rozlozona || !ModelSpojny() || K.LiczbaRownan() != 3 * LiczbaWezlow) return false;
+  if (!Rozlozona || !ModelSpojny() || K.LiczbaRownan() != 3 * LiczbaWezlow ||
+      elementy_.size() != static_cast<std::size_t>(LiczbaElementow) + 1) {
+    WyzerujWyniki();
+    return false;
+  }
   return Rozwiaz();
 }
 
@@ -252,24 +229,12 @@ void TModelMES::WyzerujWyniki() {
 
 // F = k·d in local axes; N = F4 (tension positive), T = −F5, M1 = −F3, M2 = −F6.
 void TModelMES::SilyWElementach() {
-  double k[6][6];
+  const double* x = Przemieszczenia.data();
+  double F[6];
   for (int e = 1; e <= LiczbaElementow; ++e) {
-    MacierzLokalna(e, k);
     const int a = ElemWezel1[e];
     const int b = ElemWezel2[e];
-    const double dx = WspX[b] - WspX[a];
-    const double dy = WspY[b] - WspY[a];
-    const double L = std::sqrt(dx * dx + dy * dy);
-    const double c = dx / L;
-    const double s = dy / L;
-    const double* x = Przemieszczenia.data();
-    const double d[6] = {x[3 * a - 2] * c + x[3 * a - 1] * s, -x[3 * a - 2] * s + x[3 * a - 1] * c, x[3 * a],
-                         x[3 * b - 2] * c + x[3 * b - 1] * s, -x[3 * b - 2] * s + x[3 * b - 1] * c, x[3 * b]};
-    double F[6];
-    for (int p = 0; p < 6; ++p) {
-      F[p] = 0.0;
-      for (int q = 0; q < 6; ++q) F[p] += k[p][q] * d[q];
-    }
+    elementy_[e].SilyKoncowe(x + 3 * a - 2, x + 3 * b - 2, F);
     N[e] = F[3];
     T[e] = -F[4];
     M1[e] = -F[2];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ElementRamy.h"
 #include "analysis/MacierzPasmowa.h"
 
 namespace travo {
@@ -90,8 +91,8 @@ class TModelMES {
   void Wyczysc();
   bool ModelSpojny() const;
   int WyznaczSzerokoscPasma() const;
-  void MacierzLokalna(int e, double k[6][6]) const;
-  void MacierzElementu(int e, double k[6][6]) const;
+  bool PrzygotujElementy();
+  void ZglosPrzepelnienie(double maksPrzekatna) const;
   void Agreguj();
   bool Rozwiaz();
   void SilyWElementach();
@@ -100,6 +101,7 @@ class TModelMES {
   void WyzerujWyniki();
 
   TMacierzPasmowa K;       // stiffness; after a solve: factorised free part, assembled restrained part
+  std::vector<TElementRamy> elementy_;  // [1..elements] of the factorised structure
   bool Rozlozona = false;  // K holds a valid factorisation of the current structure
 };
 

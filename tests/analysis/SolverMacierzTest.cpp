@@ -2,7 +2,9 @@
 // small matrices whose factors are known in closed form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "analysis/MacierzPasmowa.h"
@@ -127,6 +129,74 @@ TEST(SolverMacierz, ZerowyLubNieskonczonyPiwotJestBledem) {
     K(2, 2) = p.a22;
     K.UstawWarunki({0, 0, 0});
     EXPECT_FALSE(K.Rozloz());
+  }
+}
+
+// The elimination written literally, every read through the mask and writes
+// only where row and column are both free, for comparison with the store's own.
+void RozlozDoslownie(TMacierzPasmowa& K) {
+  const int n = K.LiczbaRownan();
+  const int bw = K.SzerokoscPasma();
+  for (int i = 1; i <= n - 1; ++i) {
+    const int m = std::min(bw, n - i + 1);
+    const double p = K.Maskowany(i, i);
+    for (int j = 2; j <= m; ++j) {
+      const int q = i + j - 1;
+      const double f = K.Maskowany(i, q) / p;
+      for (int l = j; l <= m; ++l) {
+        const int c = i + l - 1;
+        if (!K.Utwierdzone(q) && !K.Utwierdzone(c)) K(q, c) -= f * K.Maskowany(i, c);
+      }
+      if (!K.Utwierdzone(i) && !K.Utwierdzone(q)) K(i, q) = f;
+    }
+  }
+}
+
+void RozwiazDoslownie(const TMacierzPasmowa& K, std::vector<double>& x) {
+  const int n = K.LiczbaRownan();
+  const int bw = K.SzerokoscPasma();
+  for (int i = 1; i <= n - 1; ++i) {
+    const double a = x[i];
+    x[i] = a / K.Maskowany(i, i);
+    for (int j = 2; j <= std::min(bw, n - i + 1); ++j) x[i + j - 1] -= a * K.Maskowany(i, i + j - 1);
+  }
+  x[n] /= K.Maskowany(n, n);
+  for (int r = n - 1; r >= 1; --r) {
+    for (int j = 2; j <= std::min(bw, n - r + 1); ++j) x[r] -= K.Maskowany(r, r + j - 1) * x[r + j - 1];
+  }
+}
+
+TEST(SolverMacierz, EliminacjaDajeTeSameLiczbyCoOpisanaKrokPoKroku) {
+  std::mt19937 los(2024);
+  std::uniform_real_distribution<double> wsp(-1.0, 1.0);
+  const struct {
+    int n, bw, coIleWiez;
+  } przypadki[] = {{300, 6, 17}, {300, 6, 2}, {120, 9, 5}, {50, 3, 4}, {7, 6, 3}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << "n " << p.n << " bw " << p.bw);
+    TMacierzPasmowa K;
+    ASSERT_TRUE(K.Wymiaruj(p.n, p.bw));
+    std::vector<std::uint8_t> warunki(static_cast<std::size_t>(p.n) + 1, 0);
+    for (int r = 1; r <= p.n; ++r) {
+      K(r, r) = 2.0 * p.bw + wsp(los);  // diagonally dominant: no pivot vanishes
+      for (int c = r + 1; c <= std::min(p.n, r + p.bw - 1); ++c) K(r, c) = wsp(los);
+      warunki[static_cast<std::size_t>(r)] = los() % p.coIleWiez == 0;
+    }
+    K.UstawWarunki(warunki);
+    K.Przygotuj();
+    TMacierzPasmowa wzorzec = K;
+
+    ASSERT_TRUE(K.Rozloz());
+    RozlozDoslownie(wzorzec);
+    for (int r = 1; r <= p.n; ++r) {
+      for (int c = r; c <= std::min(p.n, r + p.bw - 1); ++c) ASSERT_EQ(K(r, c), wzorzec(r, c)) << r << "," << c;
+    }
+    std::vector<double> x(static_cast<std::size_t>(p.n) + 1);
+    for (auto& v : x) v = wsp(los);
+    std::vector<double> y = x;
+    K.Rozwiaz(x.data());
+    RozwiazDoslownie(wzorzec, y);
+    EXPECT_EQ(x, y);
   }
 }
 

@@ -1,0 +1,33 @@
+// Two-node Euler–Bernoulli frame element in the plane: stiffness and end forces.
+#pragma once
+
+namespace travo {
+
+// One element's stiffness coefficients and direction, computed once per
+// analysis. Degree-of-freedom order at each end: u (along the axis for the
+// local matrix, global X otherwise), v (across it / global Y), θ.
+struct TElementRamy {
+  double EA_L = 0;  // axial stiffness EA/L
+  double k22 = 0;   // 12EJ/L³
+  double k23 = 0;   // 6EJ/L²
+  double k33 = 0;   // 4EJ/L
+  double k36 = 0;   // 2EJ/L
+  double c = 1;     // direction cosines of the axis from node 1 to node 2
+  double s = 0;
+
+  // The element from (x1, y1) to (x2, y2) of modulus E, area A and second
+  // moment J. False for a zero or non-finite length.
+  bool Utworz(double x1, double y1, double x2, double y2, double E, double A, double J);
+
+  // Local stiffness k (row-major 6 × 6).
+  void MacierzLokalna(double k[6][6]) const;
+
+  // Stiffness in global axes, Gᵀ·k·G with G = diag(R, R) and R the rotation
+  // with rows (c, s, 0), (−s, c, 0), (0, 0, 1).
+  void MacierzGlobalna(double k[6][6]) const;
+
+  // Local end forces F = k·d from the global displacements of the two ends.
+  void SilyKoncowe(const double u1[3], const double u2[3], double F[6]) const;
+};
+
+}  // namespace travo
