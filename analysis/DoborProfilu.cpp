@@ -54,7 +54,8 @@ bool SprawdzNaprezenia(TObliczenia& obl, const TRekordBazyDanych& profil) {
   double M = -1;
   for (std::int32_t k = 1; k <= obl.LiczbaWezlowObl; ++k) {
     const TRekordWezlowy& r = *obl.Wezel(k);
-    for (const double m : {r.maxMomentL, r.minMomentL, r.maxMomentP, r.minMomentP}) M = std::fmax(M, std::fabs(m));
+    for (const double m : {r.maxMomentL, r.minMomentL, r.maxMomentP, r.minMomentP})
+      M = std::fmax(M, std::fabs(m));
   }
   if (M < 0) return false;
   if (!(profil.WskaznikWx_m3 >= kMinWskaznik)) return false;
@@ -105,8 +106,8 @@ bool OcenProfil(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpo
   return naprezeniaOk && ugieciaOk;
 }
 
-bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil, double x,
-                bool& naprezeniaOk, bool& ugieciaOk) {
+bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil,
+                double x, bool& naprezeniaOk, bool& ugieciaOk) {
   return OcenProfil(obl, model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
                     profil, x, naprezeniaOk, ugieciaOk);
 }

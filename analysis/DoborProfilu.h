@@ -23,8 +23,8 @@ bool OcenProfil(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpo
                 double x, bool& naprezeniaOk, bool& ugieciaOk);
 
 // The same on the beam model of the input tables.
-bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil, double x,
-                bool& naprezeniaOk, bool& ugieciaOk);
+bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil,
+                double x, bool& naprezeniaOk, bool& ugieciaOk);
 
 // Stores at the node of each span's extreme deflection the span length over
 // that deflection (negative when it is upwards; 0 when it is exactly 0). A span
@@ -40,11 +40,11 @@ bool SprawdzUgiecia(TObliczenia& obl, double x);
 
 // Outcome of a profile search.
 struct TWynikWyboru {
-  bool Znaleziony = false;        // a ticked profile passed both checks
-  int Indeks = -1;                // its position in the list, -1 when none
-  bool NaprezeniaOk = false;      // stress flag of the last evaluation
-  bool UgieciaOk = false;         // deflection flag of the last evaluation
-  bool BrakZaznaczonych = true;   // no ticked item was met
+  bool Znaleziony = false;       // a ticked profile passed both checks
+  int Indeks = -1;               // its position in the list, -1 when none
+  bool NaprezeniaOk = false;     // stress flag of the last evaluation
+  bool UgieciaOk = false;        // deflection flag of the last evaluation
+  bool BrakZaznaczonych = true;  // no ticked item was met
 };
 
 // The selection rule: a dry run with the first catalogue profile stripped of

@@ -20,7 +20,9 @@ bool Pozycja(double x, std::int64_t RL, std::int64_t& i) {
   return true;
 }
 
-std::size_t U(std::int64_t i) { return static_cast<std::size_t>(i); }
+std::size_t U(std::int64_t i) {
+  return static_cast<std::size_t>(i);
+}
 
 }  // namespace
 

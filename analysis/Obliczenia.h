@@ -76,8 +76,8 @@ class TObliczenia {
   void WartosciWezla(std::int32_t o, double& w, double& ML, double& MP, double& VL, double& VP, double& r,
                      double& m) const;
 
-  std::vector<PRekordWezlowy> wezly_;          // numbered nodes in order
-  std::vector<std::int32_t> pozycjeWezlow_;    // their positions [mm]
+  std::vector<PRekordWezlowy> wezly_;        // numbered nodes in order
+  std::vector<std::int32_t> pozycjeWezlow_;  // their positions [mm]
 };
 
 }  // namespace travo

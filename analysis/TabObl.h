@@ -45,7 +45,7 @@ class TObliczenia_TabObl {
 
   std::vector<PRekordWezlowy> wpisy_;
   std::vector<std::unique_ptr<TRekordWezlowy[]>> bloki_;  // record storage, reused
-  std::size_t uzyte_ = 0;                                  // records handed out from bloki_
+  std::size_t uzyte_ = 0;                                 // records handed out from bloki_
   std::vector<std::int32_t> pozycje_;
 };
 

@@ -10,9 +10,9 @@ struct TWynikiOceny {
   double CiezarCalkowityBelki = 0;     // self weight of the beam [N]
   double SumaObciazenStalych = 0;      // permanent loads without the self weight [N]
   double SumaObciazenZmiennych = 0;    // variable loads [N]
-  double MaxNaprezenieObl = 0;         // largest bending stress of the last stress check that computed one [kPa]
-  double EkstremalneUgiecie = 0;       // signed deflection of largest magnitude [mm]
-  double MinUgiecieWzgledne = 0;       // smallest span ratio above 0.001, 1e200 when there is none
+  double MaxNaprezenieObl = 0;    // largest bending stress of the last stress check that computed one [kPa]
+  double EkstremalneUgiecie = 0;  // signed deflection of largest magnitude [mm]
+  double MinUgiecieWzgledne = 0;  // smallest span ratio above 0.001, 1e200 when there is none
 
   // The profile values that every re-reading of the input tables clears.
   void ZerujParametryBelki() {

@@ -90,16 +90,22 @@ bool TObliczenia::ZapiszDaneRaMes(const std::string& nazwaPliku) const {
     }
 
     Wiersz(out, "brzegowe warunki -> 1ss(O) 2ss(V) 3ss(H) lista");
-    const auto W = [&](int k, int s) { return m.Warunki[3 * k - 3 + s] != 0 ? 1 : 0; };  // s: 1 X, 2 Y, 3 rotation
-    static constexpr TKodWarunkow kGrupy[] = {
-        {"1 1 1 ", 1, 1, 1}, {"1 1 0 ", 1, 1, 0}, {"0 1 0 ", 0, 1, 0}, {"0 1 1 ", 0, 1, 1}, {"0 0 1 ", 0, 0, 1}};
+    const auto W = [&](int k, int s) {
+      return m.Warunki[3 * k - 3 + s] != 0 ? 1 : 0;
+    };  // s: 1 X, 2 Y, 3 rotation
+    static constexpr TKodWarunkow kGrupy[] = {{"1 1 1 ", 1, 1, 1},
+                                              {"1 1 0 ", 1, 1, 0},
+                                              {"0 1 0 ", 0, 1, 0},
+                                              {"0 1 1 ", 0, 1, 1},
+                                              {"0 0 1 ", 0, 0, 1}};
     for (const TKodWarunkow& g : kGrupy) {
       out += g.tekst;
       for (int k = 1; k <= n; ++k)
         if (W(k, 3) == g.obrot && W(k, 2) == g.y && W(k, 1) == g.x) Calkowita(out, k, 4);
       out += "\r\n";
     }
-    static constexpr const char* kListy[] = {"(-0) Utwierdzenie ", "(-1) Podpora Pionowa ", "(-2) Podpora Pozioma "};
+    static constexpr const char* kListy[] = {"(-0) Utwierdzenie ", "(-1) Podpora Pionowa ",
+                                             "(-2) Podpora Pozioma "};
     for (int s = 3; s >= 1; --s) {
       out += kListy[3 - s];
       for (int k = 1; k <= n; ++k)

@@ -27,10 +27,18 @@ struct TBelka {
   TAnalizaDanychArkuszy_TabObcRozlozonych rozlozone;
 };
 
-inline TOpisPodpory Przegub(double x) { return {x, false}; }
-inline TOpisPodpory Utwierdzenie(double x) { return {x, true}; }
-inline TOpisObciazeniaSkupionego Stale(double x, double P) { return {x, P, true}; }
-inline TOpisObciazeniaSkupionego Zmienne(double x, double P) { return {x, P, false}; }
+inline TOpisPodpory Przegub(double x) {
+  return {x, false};
+}
+inline TOpisPodpory Utwierdzenie(double x) {
+  return {x, true};
+}
+inline TOpisObciazeniaSkupionego Stale(double x, double P) {
+  return {x, P, true};
+}
+inline TOpisObciazeniaSkupionego Zmienne(double x, double P) {
+  return {x, P, false};
+}
 
 inline bool Generuj(TObliczenia& o, const TBelka& b, double q = 0, double* ciezar = nullptr) {
   double c = 0;

@@ -1,12 +1,11 @@
 // Span deflection ratios, the stress and deflection checks, one profile's evaluation and the profile search.
-#include "analysis/DoborProfilu.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "BelkaTestowa.h"
+#include "analysis/DoborProfilu.h"
 
 namespace travo {
 namespace {
@@ -112,9 +111,21 @@ TEST(Naprezenia, LargestMomentOverSectionModulus) {
     double sigma;  // kNiezmienione: not computed
   };
   const Przypadek przypadki[] = {
-      {"stress equal to the limit passes", {{50, &TRekordWezlowy::maxMomentL}}, 250, 1e-6, 250000, true, 250000},
+      {"stress equal to the limit passes",
+       {{50, &TRekordWezlowy::maxMomentL}},
+       250,
+       1e-6,
+       250000,
+       true,
+       250000},
       {"hogging counts by size", {{50, &TRekordWezlowy::minMomentP}}, -250, 1e-6, 250000, true, 250000},
-      {"just above the limit fails", {{50, &TRekordWezlowy::maxMomentP}}, 250, 1e-6, 249999.99, false, 250000},
+      {"just above the limit fails",
+       {{50, &TRekordWezlowy::maxMomentP}},
+       250,
+       1e-6,
+       249999.99,
+       false,
+       250000},
       {"every moment field is searched",
        {{10, &TRekordWezlowy::maxMomentL}, {20, &TRekordWezlowy::minMomentL}},
        -300,
@@ -123,7 +134,13 @@ TEST(Naprezenia, LargestMomentOverSectionModulus) {
        true,
        300000},
       {"no section modulus", {{50, &TRekordWezlowy::maxMomentL}}, 250, 0, 1e9, false, kNiezmienione},
-      {"section modulus below 1e-12", {{50, &TRekordWezlowy::maxMomentL}}, 250, 9e-13, 1e9, false, kNiezmienione},
+      {"section modulus below 1e-12",
+       {{50, &TRekordWezlowy::maxMomentL}},
+       250,
+       9e-13,
+       1e9,
+       false,
+       kNiezmienione},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -152,8 +169,8 @@ TEST(OcenaProfilu, CentralLoadSpanFailsOnDeflectionOnly) {
   TObliczenia o;
   const TBelka b{1000, {Przegub(0), Przegub(1000)}, {Stale(500, 1000)}, {}};
   bool nap = false, ugi = true;
-  EXPECT_FALSE(OcenProfil(o, b.L, b.podpory, b.skupione, b.rozlozone, Profil("P", 0, 1e-8, 1e-6, 250001), 200, nap,
-                          ugi));
+  EXPECT_FALSE(OcenProfil(o, b.L, b.podpory, b.skupione, b.rozlozone, Profil("P", 0, 1e-8, 1e-6, 250001), 200,
+                          nap, ugi));
   EXPECT_TRUE(nap);
   EXPECT_FALSE(ugi);
   const double w = 1000 * 1000 * 1.0 / (48 * E * J);  // P·l³/48EJ in mm
@@ -213,8 +230,8 @@ TEST(OcenaProfilu, AnalysisThatCannotBeCompletedFailsTheProfile) {
     TObliczenia o;
     UstawWartownikow(o.Wyniki);
     bool nap = true, ugi = true;
-    EXPECT_FALSE(OcenProfil(o, p.belka.L, p.belka.podpory, p.belka.skupione, p.belka.rozlozone, p.profil, 200, nap,
-                            ugi));
+    EXPECT_FALSE(OcenProfil(o, p.belka.L, p.belka.podpory, p.belka.skupione, p.belka.rozlozone, p.profil, 200,
+                            nap, ugi));
     EXPECT_FALSE(nap);
     EXPECT_FALSE(ugi);
     EXPECT_EQ(o.Wyniki.MaxNaprezenieObl, kNiezmienione);
@@ -230,8 +247,8 @@ TEST(OcenaProfilu, EchoFileThatCannotBeWrittenFailsTheProfile) {
   o.EchoObliczen = true;
   const TBelka b{1000, {Przegub(0), Przegub(1000)}, {Stale(500, 10)}, {}};
   bool nap = true, ugi = true;
-  EXPECT_FALSE(OcenProfil(o, b.L, b.podpory, b.skupione, b.rozlozone, Profil("P", 0, 1e-6, 1e-5, 1e9), 200, nap,
-                          ugi));
+  EXPECT_FALSE(
+      OcenProfil(o, b.L, b.podpory, b.skupione, b.rozlozone, Profil("P", 0, 1e-6, 1e-5, 1e9), 200, nap, ugi));
   EXPECT_FALSE(nap || ugi);
   EXPECT_TRUE(std::filesystem::is_regular_file("KontrolaStale.Wyn"));
 }
@@ -248,9 +265,8 @@ class WyborProfilu : public ::testing::Test {
   }
   // Profile list with the given ticks: A fails on stress, B on deflection, C and D pass (D is lighter).
   TListaProfili Lista(std::initializer_list<bool> ticks) {
-    const TRekordBazyDanych p[] = {
-        Profil("A", 40, 2e-7, 1e-6, 200000), Profil("B", 30, 1e-8, 1e-5, 1e9), Profil("C", 20, 2e-7, 1e-5, 1e9),
-        Profil("D", 10, 2e-7, 1e-5, 1e9)};
+    const TRekordBazyDanych p[] = {Profil("A", 40, 2e-7, 1e-6, 200000), Profil("B", 30, 1e-8, 1e-5, 1e9),
+                                   Profil("C", 20, 2e-7, 1e-5, 1e9), Profil("D", 10, 2e-7, 1e-5, 1e9)};
     TListaProfili l;
     auto t = ticks.begin();
     for (const auto& r : p) l.push_back({r, *t++});
@@ -294,7 +310,7 @@ TEST_F(WyborProfilu, NoneTickedLeavesTheDryRunOfTheFirstProfile) {
   EXPECT_EQ(szyna.MomentJx_m4, 2e-7);
   EXPECT_EQ(o.Wyniki.CiezarWlasciwyBelki, 40);
   EXPECT_EQ(o.Wyniki.MaxNaprezenieObl, kNiezmienione);  // no stress without a section modulus
-  EXPECT_NE(Rek(o, 500).maxUgiecie, 0.0);                // but the results are there to draw
+  EXPECT_NE(Rek(o, 500).maxUgiecie, 0.0);               // but the results are there to draw
   EXPECT_EQ(wywolania, 0);
 }
 

@@ -35,17 +35,21 @@ TEST(GeneracjaWezlow, NodePositions) {
   };
   const Przypadek przypadki[] = {
       {"pinned at both ends", gola, Siatka({1, 99})},
-      {"point load off the grid", z([](TBelka& b) { b.skupione = {Stale(55, 100)}; }), Siatka({1, 99, 54, 55, 56})},
+      {"point load off the grid", z([](TBelka& b) { b.skupione = {Stale(55, 100)}; }),
+       Siatka({1, 99, 54, 55, 56})},
       {"point load on a reading point", z([](TBelka& b) { b.skupione = {Zmienne(50, 100)}; }),
        Siatka({1, 99, 49, 51})},
-      {"distributed load ends", z([](TBelka& b) { b.rozlozone = {{20, 600, 60, true}}; }),
+      {"distributed load ends", z([](TBelka& b) {
+         b.rozlozone = {{20, 600, 60, true}};
+       }),
        Siatka({1, 99, 19, 21, 79, 81})},
-      {"distributed load cut at the beam end", z([](TBelka& b) { b.rozlozone = {{90, 10, 50, false}}; }),
+      {"distributed load cut at the beam end", z([](TBelka& b) {
+         b.rozlozone = {{90, 10, 50, false}};
+       }),
        Siatka({1, 99, 89, 91})},
       {"second support replaces the first one's neighbour", TBelka{100, {Przegub(50), Przegub(51)}, {}, {}},
        Siatka({49, 51, 52})},
-      {"entries beyond the beam make no node",
-       z([](TBelka& b) {
+      {"entries beyond the beam make no node", z([](TBelka& b) {
          b.podpory.push_back(Przegub(150));
          b.skupione = {Stale(101, 5)};
        }),
@@ -113,7 +117,7 @@ TEST(GeneracjaWezlow, SelfWeightSharesAddUpToTheBeamWeight) {
 TEST(GeneracjaWezlow, DistributedLoadSharesFollowTheNodeSpacing) {
   TObliczenia o;
   ASSERT_TRUE(Generuj(o, {100, {Przegub(0), Przegub(100)}, {}, {{20, 600, 60, false}}}));
-  const std::pair<int, double> udzialy[] = {{19, 0},  {20, 5},  {21, 50}, {30, 95}, {40, 100}, {50, 100},
+  const std::pair<int, double> udzialy[] = {{19, 0},   {20, 5},  {21, 50}, {30, 95}, {40, 100}, {50, 100},
                                             {60, 100}, {70, 95}, {79, 50}, {80, 5},  {81, 0}};
   for (const auto& [x, F] : udzialy) {
     EXPECT_NEAR(Rek(o, x).silaZmienna, F, 1e-12) << "at " << x;
@@ -131,8 +135,11 @@ TEST(GeneracjaWezlow, ZeroWidthLoadActsAsAPointLoadWithoutShearJump) {
 }
 
 TEST(GeneracjaWezlow, DistributedSharesAlwaysSumToTheLoad) {
-  const TOpisObciazeniaRozlozonego obciazenia[] = {
-      {0, 1234.5, 1000, true}, {3, -17, 994, false}, {455, 0.7, 11, true}, {990, 42, 10, false}, {1, 9, 1, true}};
+  const TOpisObciazeniaRozlozonego obciazenia[] = {{0, 1234.5, 1000, true},
+                                                   {3, -17, 994, false},
+                                                   {455, 0.7, 11, true},
+                                                   {990, 42, 10, false},
+                                                   {1, 9, 1, true}};
   TObliczenia o;
   for (const auto& r : obciazenia) {
     ASSERT_TRUE(Generuj(o, {1000, {Przegub(0), Przegub(456), Przegub(1000)}, {}, {r}}));
@@ -157,8 +164,8 @@ TEST(GeneracjaWezlow, RegenerationStartsFromEmptyRecords) {
 }
 
 TEST(GeneracjaWezlow, UnusableLengthLeavesAnEmptyTable) {
-  for (const double L : {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                         1e12}) {
+  for (const double L :
+       {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e12}) {
     TObliczenia o;
     ASSERT_TRUE(Generuj(o, {100, {Przegub(0), Przegub(100)}, {}, {}}));
     double ciezar = -1;
@@ -191,7 +198,8 @@ TEST(ModelRamy, ElementsRestraintsAndMaterials) {
     EXPECT_DOUBLE_EQ(m.WspX[k], x[k - 1] / 1000.0);
     EXPECT_EQ(m.WspY[k], 0.0);
     const int oczekiwane[3] = {k == 1, k == 1 || k == 13, 0};  // X, Y, rotation
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(m.Warunki[3 * k - 2 + s], oczekiwane[s]) << "node " << k << " dof " << s;
+    for (int s = 0; s < 3; ++s)
+      EXPECT_EQ(m.Warunki[3 * k - 2 + s], oczekiwane[s]) << "node " << k << " dof " << s;
   }
   for (int e = 1; e <= 12; ++e) {
     EXPECT_EQ(m.ElemWezel1[e], e);

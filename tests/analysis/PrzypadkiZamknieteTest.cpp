@@ -24,11 +24,12 @@ constexpr double kTolSkupione = 1e-6;
 
 // Closed form of one beam; x in metres.
 struct TRozwiazanie {
-  std::function<double(double)> w;  // deflection [mm], downward positive
-  std::function<double(double)> M;  // bending moment [N·m], sagging positive
-  std::function<double(double)> V;  // shear force = −dM/dx [N]
+  std::function<double(double)> w;              // deflection [mm], downward positive
+  std::function<double(double)> M;              // bending moment [N·m], sagging positive
+  std::function<double(double)> V;              // shear force = −dM/dx [N]
   std::vector<std::pair<int, double>> reakcje;  // support [mm] → reaction [N], upward positive
-  std::vector<std::pair<int, double>> momenty;  // fixed support [mm] → end moment [N·m], counter-clockwise positive
+  std::vector<std::pair<int, double>>
+      momenty;  // fixed support [mm] → end moment [N·m], counter-clockwise positive
 };
 
 struct TPrzypadek {
@@ -36,11 +37,13 @@ struct TPrzypadek {
   TBelka belka;
   double q;  // self weight [N/m]
   TRozwiazanie r;
-  double tol;            // relative to the largest magnitude of each quantity
-  bool tylkoRegularne;   // shear only at grid nodes 10 mm from both neighbours (lumped distributed loads)
+  double tol;           // relative to the largest magnitude of each quantity
+  bool tylkoRegularne;  // shear only at grid nodes 10 mm from both neighbours (lumped distributed loads)
 };
 
-double Sym(double x, double l) { return x <= l / 2 ? x : l - x; }
+double Sym(double x, double l) {
+  return x <= l / 2 ? x : l - x;
+}
 
 std::vector<TPrzypadek> Przypadki() {
   const double l = 1.0, q = 1000.0;  // span [m], uniform load [N/m]
@@ -50,7 +53,10 @@ std::vector<TPrzypadek> Przypadki() {
       {"simply supported, central point load",
        {1000, {Przegub(0), Przegub(1000)}, {Stale(500, P)}, {}},
        0,
-       {[=](double x) { const double s = Sym(x, l); return 1000 * P * s * (3 * l * l - 4 * s * s) / (48 * EJ); },
+       {[=](double x) {
+          const double s = Sym(x, l);
+          return 1000 * P * s * (3 * l * l - 4 * s * s) / (48 * EJ);
+        },
         [=](double x) { return P * Sym(x, l) / 2; },
         [=](double x) { return x < l / 2 ? -P / 2 : P / 2; },
         {{0, P / 2}, {1000, P / 2}},
@@ -190,7 +196,8 @@ void SprawdzPrzypadek(const TPrzypadek& p, bool zmienne) {
     double VL = k > 1 ? p.r.V(x - d) : 0, VP = k < n ? p.r.V(x + d) : 0;
     const bool skok = skoki.count(xmm) > 0;
     if (!skok && k > 1 && k < n) VL = VP = (VL + VP) / 2;
-    const bool regularny = k > 1 && k < n && o.PozycjaWezla(k - 1) == xmm - 10 && o.PozycjaWezla(k + 1) == xmm + 10;
+    const bool regularny =
+        k > 1 && k < n && o.PozycjaWezla(k - 1) == xmm - 10 && o.PozycjaWezla(k + 1) == xmm + 10;
     if (!p.tylkoRegularne || regularny || skok) {
       Obwiednia(r.maxPoprzecznaL, r.minPoprzecznaL, VL, zmienne, p.tol * sV, "shear left");
       Obwiednia(r.maxPoprzecznaP, r.minPoprzecznaP, VP, zmienne, p.tol * sV, "shear right");
@@ -210,8 +217,8 @@ void SprawdzPrzypadek(const TPrzypadek& p, bool zmienne) {
   }
   for (const auto& [xmm, m] : p.r.momenty) {
     SCOPED_TRACE("fixed support at " + std::to_string(xmm) + " mm");
-    Obwiednia(Rek(o, xmm).MaxMomentPodporowy, Rek(o, xmm).MinMomentPodporowy, m, zmienne, p.tol * std::fabs(m),
-              "fixed-end moment");
+    Obwiednia(Rek(o, xmm).MaxMomentPodporowy, Rek(o, xmm).MinMomentPodporowy, m, zmienne,
+              p.tol * std::fabs(m), "fixed-end moment");
   }
 }
 
