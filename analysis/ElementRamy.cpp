@@ -26,8 +26,8 @@ bool TElementRamy::Utworz(double x1, double y1, double x2, double y2, double E, 
 void TElementRamy::MacierzLokalna(double k[6][6]) const {
   const double a = EA_L;
   const double lok[6][6] = {
-      {a, 0, 0, -a, 0, 0},  {0, k22, k23, 0, -k22, k23},   {0, k23, k33, 0, -k23, k36},
-      {-a, 0, 0, a, 0, 0},  {0, -k22, -k23, 0, k22, -k23}, {0, k23, k36, 0, -k23, k33},
+      {a, 0, 0, -a, 0, 0}, {0, k22, k23, 0, -k22, k23},   {0, k23, k33, 0, -k23, k36},
+      {-a, 0, 0, a, 0, 0}, {0, -k22, -k23, 0, k22, -k23}, {0, k23, k36, 0, -k23, k33},
   };
   std::copy(&lok[0][0], &lok[0][0] + 36, &k[0][0]);
 }

@@ -115,7 +115,8 @@ bool Eliminuj(double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int
 
 // Forward pass Uᵀ·y = b with the unit upper factor, the pivots, then U·x = z.
 template <int BW>
-void Podstaw(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bwZm, double* x) {
+void Podstaw(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bwZm,
+             double* x) {
   const int bw = BW > 0 ? BW : bwZm;
   for (int i = 1; i <= n; ++i) {
     if (wiezy[i]) continue;  // unit diagonal, no coupling

@@ -268,8 +268,8 @@ bool TModelMES::ZapiszWyniki(const std::string& nazwaPliku) const {
   const int n = LiczbaWezlow;
   const int ne = LiczbaElementow;
   if (n < 0 || ne < 0 || !Rozmiar(Przemieszczenia, 3 * n) || !Rozmiar(Reakcje, 3 * n) ||
-      !Rozmiar(Warunki, 3 * n) || !Rozmiar(N, ne) || !Rozmiar(T, ne) || !Rozmiar(M1, ne) || !Rozmiar(M2, ne) ||
-      !Rozmiar(ElemWezel1, ne) || !Rozmiar(ElemWezel2, ne)) {
+      !Rozmiar(Warunki, 3 * n) || !Rozmiar(N, ne) || !Rozmiar(T, ne) || !Rozmiar(M1, ne) ||
+      !Rozmiar(M2, ne) || !Rozmiar(ElemWezel1, ne) || !Rozmiar(ElemWezel2, ne)) {
     return false;
   }
   std::string t;
@@ -288,8 +288,8 @@ bool TModelMES::ZapiszWyniki(const std::string& nazwaPliku) const {
     Wiersz(t, "%4s %10s %10s %10s", "W.", "Re1SS[kN]", "Re2SS[kN]", "Mom.[kNm]");
     for (int k = 1; k <= n; ++k) {
       if (!Warunki[3 * k - 2] && !Warunki[3 * k - 1] && !Warunki[3 * k]) continue;
-      Wiersz(t, "%4d %10.3f %10.3f %10.3f", k, DoWydruku(Reakcje[3 * k - 2], 3), DoWydruku(Reakcje[3 * k - 1], 3),
-             DoWydruku(Reakcje[3 * k], 3));
+      Wiersz(t, "%4d %10.3f %10.3f %10.3f", k, DoWydruku(Reakcje[3 * k - 2], 3),
+             DoWydruku(Reakcje[3 * k - 1], 3), DoWydruku(Reakcje[3 * k], 3));
     }
   } catch (const std::bad_alloc&) {
     return false;

@@ -39,26 +39,26 @@ namespace travo {
 // node limit, only a sanity limit on the band store (TMacierzPasmowa).
 class TModelMES {
  public:
-  int LiczbaWezlow = 0;      // number of nodes n
-  int LiczbaElementow = 0;   // number of elements
-  int LiczbaMaterialow = 0;  // number of material sets
-  std::vector<double> WspX;  // [1..n] node X coordinate
-  std::vector<double> WspY;  // [1..n] node Y coordinate
-  std::vector<int> ElemMaterial;  // [1..elements] material set number
-  std::vector<int> ElemWezel1;    // [1..elements] first node
-  std::vector<int> ElemWezel2;    // [1..elements] second node
+  int LiczbaWezlow = 0;               // number of nodes n
+  int LiczbaElementow = 0;            // number of elements
+  int LiczbaMaterialow = 0;           // number of material sets
+  std::vector<double> WspX;           // [1..n] node X coordinate
+  std::vector<double> WspY;           // [1..n] node Y coordinate
+  std::vector<int> ElemMaterial;      // [1..elements] material set number
+  std::vector<int> ElemWezel1;        // [1..elements] first node
+  std::vector<int> ElemWezel2;        // [1..elements] second node
   std::vector<std::uint8_t> Warunki;  // [1..3n] 1 = restrained, 0 = free
-  std::vector<double> MaterialE;  // [1..materials] Young's modulus
-  std::vector<double> MaterialA;  // [1..materials] cross-section area
-  std::vector<double> MaterialJ;  // [1..materials] second moment of area
-  int SzerokoscPasma = 0;         // band width of the stiffness matrix, diagonal included (set by Oblicz)
+  std::vector<double> MaterialE;      // [1..materials] Young's modulus
+  std::vector<double> MaterialA;      // [1..materials] cross-section area
+  std::vector<double> MaterialJ;      // [1..materials] second moment of area
+  int SzerokoscPasma = 0;             // band width of the stiffness matrix, diagonal included (set by Oblicz)
   std::vector<double> Przemieszczenia;  // [1..3n] displacements after a solve (loads during it)
   std::vector<double> Reakcje;          // [1..3n] support force per degree of freedom (at restrained ones)
-  std::vector<double> N;   // [1..elements] axial force, tension positive
-  std::vector<double> M1;  // [1..elements] end moment at the first node
-  std::vector<double> T;   // [1..elements] shear force
-  std::vector<double> M2;  // [1..elements] end moment at the second node
-  std::vector<double> Obciazenia;  // [1..3n] nodal load per degree of freedom
+  std::vector<double> N;                // [1..elements] axial force, tension positive
+  std::vector<double> M1;               // [1..elements] end moment at the first node
+  std::vector<double> T;                // [1..elements] shear force
+  std::vector<double> M2;               // [1..elements] end moment at the second node
+  std::vector<double> Obciazenia;       // [1..3n] nodal load per degree of freedom
 
   // Called with the value (general format, 15 significant digits) when the
   // largest diagonal stiffness exceeds 1e38; the computation goes on.
@@ -100,9 +100,9 @@ class TModelMES {
   bool WynikiSkonczone() const;
   void WyzerujWyniki();
 
-  TMacierzPasmowa K;       // stiffness; after a solve: factorised free part, assembled restrained part
+  TMacierzPasmowa K;  // stiffness; after a solve: factorised free part, assembled restrained part
   std::vector<TElementRamy> elementy_;  // [1..elements] of the factorised structure
-  bool Rozlozona = false;  // K holds a valid factorisation of the current structure
+  bool Rozlozona = false;               // K holds a valid factorisation of the current structure
 };
 
 }  // namespace travo

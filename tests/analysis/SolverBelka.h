@@ -37,8 +37,14 @@ inline void Podpora(TModelMES& m, int k, bool x, bool y, bool obrot) {
 }
 
 // Degree-of-freedom numbers of node k.
-inline int Ux(int k) { return 3 * k - 2; }
-inline int Uy(int k) { return 3 * k - 1; }
-inline int Fi(int k) { return 3 * k; }
+inline int Ux(int k) {
+  return 3 * k - 2;
+}
+inline int Uy(int k) {
+  return 3 * k - 1;
+}
+inline int Fi(int k) {
+  return 3 * k;
+}
 
 }  // namespace travo::test

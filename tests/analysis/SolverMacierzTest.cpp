@@ -17,8 +17,8 @@ TEST(SolverMacierz, AdresowaniePasma) {
     int r, c, bw;
     std::int64_t adres;
   } przypadki[] = {
-      {1, 1, 6, 1}, {1, 6, 6, 6}, {2, 2, 6, 7}, {2, 7, 6, 12}, {4, 5, 6, 20},
-      {5103, 5103, 6, 30613},  // last equation of a 1701-node beam: (3n − 1)·bw + 1
+      {1, 1, 6, 1},  {1, 6, 6, 6},           {2, 2, 6, 7}, {2, 7, 6, 12},
+      {4, 5, 6, 20}, {5103, 5103, 6, 30613},  // last equation of a 1701-node beam: (3n − 1)·bw + 1
       {1, 1, 3, 1},  {3, 5, 3, 9},
   };
   for (const auto& p : przypadki) {
@@ -117,9 +117,7 @@ TEST(SolverMacierz, PrzygotowanieUzupelniaPustaPrzekatna) {
 }
 
 TEST(SolverMacierz, ZerowyLubNieskonczonyPiwotJestBledem) {
-  const struct {
-    double a11, a12, a22;
-  } przypadki[] = {{1, 1, 1}, {4, 2, 1}, {INFINITY, 0, 1}, {1, NAN, 1}};
+  const struct { double a11, a12, a22; } przypadki[] = {{1, 1, 1}, {4, 2, 1}, {INFINITY, 0, 1}, {1, NAN, 1}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(testing::Message() << p.a11 << " " << p.a12 << " " << p.a22);
     TMacierzPasmowa K;
@@ -189,7 +187,8 @@ TEST(SolverMacierz, EliminacjaDajeTeSameLiczbyCoOpisanaKrokPoKroku) {
     ASSERT_TRUE(K.Rozloz());
     RozlozDoslownie(wzorzec);
     for (int r = 1; r <= p.n; ++r) {
-      for (int c = r; c <= std::min(p.n, r + p.bw - 1); ++c) ASSERT_EQ(K(r, c), wzorzec(r, c)) << r << "," << c;
+      for (int c = r; c <= std::min(p.n, r + p.bw - 1); ++c)
+        ASSERT_EQ(K(r, c), wzorzec(r, c)) << r << "," << c;
     }
     std::vector<double> x(static_cast<std::size_t>(p.n) + 1);
     for (auto& v : x) v = wsp(los);

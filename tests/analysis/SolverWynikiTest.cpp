@@ -17,7 +17,9 @@ std::string Wczytaj(const std::string& sciezka) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::string Plik(const char* nazwa) { return testing::TempDir() + "SolverWyniki_" + nazwa; }
+std::string Plik(const char* nazwa) {
+  return testing::TempDir() + "SolverWyniki_" + nazwa;
+}
 
 // 1 m span on two elements, pinned at node 1, roller at node 3, a downward
 // force P at node 2: deflection PL³/48EJ, end rotations ∓PL²/16EJ.

@@ -27,12 +27,14 @@ struct TPrzypadek {
   void (*podeprzyj)(TModelMES&);
   int wezelSily;
   std::function<double(double)> w;
-  double reakcjaY1, reakcjaYn;   // support forces, upward positive
-  double moment1, momentN;        // support moments, counter-clockwise positive
-  double momentPrzeslowy;         // sagging moment under the load
+  double reakcjaY1, reakcjaYn;  // support forces, upward positive
+  double moment1, momentN;      // support moments, counter-clockwise positive
+  double momentPrzeslowy;       // sagging moment under the load
 };
 
-double Symetrycznie(double x, double (*polowa)(double)) { return polowa(x <= L / 2 ? x : L - x); }
+double Symetrycznie(double x, double (*polowa)(double)) {
+  return polowa(x <= L / 2 ? x : L - x);
+}
 
 const TPrzypadek kPrzypadki[] = {
     {"simply supported, central load",
@@ -44,12 +46,9 @@ const TPrzypadek kPrzypadki[] = {
      [](double x) {
        return Symetrycznie(x, [](double a) { return P * a * (3 * L * L - 4 * a * a) / (48 * EJ); });
      },
-     P / 2, P / 2, 0, 0, P * L / 4},
-    {"cantilever, tip load",
-     [](TModelMES& m) { test::Podpora(m, 1, true, true, true); },
-     NE + 1,
-     [](double x) { return P * x * x * (3 * L - x) / (6 * EJ); },
-     P, 0, P * L, 0, 0},
+     P / 2, P / 2, 0, 0, P* L / 4},
+    {"cantilever, tip load", [](TModelMES& m) { test::Podpora(m, 1, true, true, true); }, NE + 1,
+     [](double x) { return P * x * x * (3 * L - x) / (6 * EJ); }, P, 0, P* L, 0, 0},
     {"fixed both ends, central load",
      [](TModelMES& m) {
        test::Podpora(m, 1, true, true, true);
@@ -59,7 +58,7 @@ const TPrzypadek kPrzypadki[] = {
      [](double x) {
        return Symetrycznie(x, [](double a) { return P * a * a * (3 * L - 4 * a) / (48 * EJ); });
      },
-     P / 2, P / 2, P * L / 8, -P * L / 8, P * L / 8},
+     P / 2, P / 2, P* L / 8, -P* L / 8, P* L / 8},
 };
 
 TEST(SolverZamkniete, UgieciaReakcjeIMomentyBelek) {
@@ -123,9 +122,7 @@ TEST(SolverZamkniete, DlugaBelkaPonadDawnaPojemnosc) {
 // the axis stretches it by PL/EA; a force across it bends it by PL³/3EJ with
 // the tip turning by PL²/2EJ.
 TEST(SolverZamkniete, PretUkosnyWKazdymKierunku) {
-  const struct {
-    double dx, dy;
-  } kierunki[] = {{3, 4}, {-4, 3}, {0, 2}, {-1, -1}, {2.5, -0.5}};
+  const struct { double dx, dy; } kierunki[] = {{3, 4}, {-4, 3}, {0, 2}, {-1, -1}, {2.5, -0.5}};
   for (const auto& k : kierunki) {
     SCOPED_TRACE(testing::Message() << "direction " << k.dx << ", " << k.dy);
     const double Lp = std::hypot(k.dx, k.dy);
