@@ -1,0 +1,116 @@
+// The update cycle as a sequence of named steps.
+#include "app/cycle/CyklAktualizacji.h"
+
+#include <exception>
+
+#include "app/cycle/NotaWynikow.h"
+#include "model/NotaModelu.h"
+
+namespace travo {
+
+namespace {
+
+// Clears the busy flag however the cycle ends.
+class TStraznikCyklu {
+ public:
+  explicit TStraznikCyklu(bool& flaga) : flaga_(flaga) { flaga_ = true; }
+  ~TStraznikCyklu() { flaga_ = false; }
+  TStraznikCyklu(const TStraznikCyklu&) = delete;
+  TStraznikCyklu& operator=(const TStraznikCyklu&) = delete;
+
+ private:
+  bool& flaga_;
+};
+
+}  // namespace
+
+TKomunikatDlugosci SprawdzDlugoscBelki(double L) {
+  if (L >= kMinDlugoscBelki && L <= kMaxDlugoscBelki) return TKomunikatDlugosci::Brak;
+  return L < kMinDlugoscBelki ? TKomunikatDlugosci::Mniejsza100mm : TKomunikatDlugosci::Wieksza16m;
+}
+
+TWynikAktualizacji TCyklAktualizacji::Aktualizacja(const TArkuszeWejsciowe& arkusze) {
+  if (BlokadaStartowa || TrwaAktualizacja) return TWynikAktualizacji::Pominieta;
+  TStraznikCyklu straznik(TrwaAktualizacja);
+  try {
+    return Kroki(arkusze);
+  } catch (const std::exception&) {
+    return TWynikAktualizacji::Przerwana;
+  } catch (...) {  // an event handler run between two evaluations may throw anything
+    return TWynikAktualizacji::Przerwana;
+  }
+}
+
+TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
+  Nota.clear();
+  Napis.Tekst.clear();
+  GeometriaPoprawna = false;
+  KomunikatDlugosci = TKomunikatDlugosci::Brak;
+  Wybor = TWynikWyboru{};
+
+  if (ListaProfili.empty()) return TWynikAktualizacji::BrakProfili;
+
+  // The summary lines use the catalogue only once the application's own exists.
+  AnalizaDanychArkuszy.AnalizujArkusze(arkusze, PelnaNota, Nota, ListaProfili, Zasobnik);
+  Obliczenia.Wyniki.ZerujParametryBelki();
+  Napis.Widoczny = false;
+
+  if (Strona == kStronaModelu) return TWynikAktualizacji::RysujModel;  // the model page runs no analysis
+
+  if (!SprawdzGeometrie()) {
+    Nota.push_back(Teksty().Tekst("LabelNieprawidlowaGeometria"));
+    return TWynikAktualizacji::BladGeometrii;
+  }
+  GeometriaPoprawna = true;
+  Napis.Widoczny = true;
+  WybierzSzyne();
+  if (Wybor.Znaleziony)
+    PokazWybrana();
+  else
+    PokazBrak();
+  return TWynikAktualizacji::RysujWyniki;
+}
+
+bool TCyklAktualizacji::SprawdzGeometrie() {
+  // The length is judged only for a usable support arrangement.
+  if (!AnalizaDanychArkuszy.PodporyPoprawne()) return false;
+  KomunikatDlugosci = SprawdzDlugoscBelki(AnalizaDanychArkuszy.DlugoscBelki);
+  return KomunikatDlugosci == TKomunikatDlugosci::Brak;
+}
+
+void TCyklAktualizacji::WybierzSzyne() {
+  Wybor = WybierzProfil(Obliczenia, AnalizaDanychArkuszy, ListaProfili, ParametrySzyny, BezOdswiezania,
+                        PrzetworzZdarzenia);
+  if (Wybor.NaprezeniaOk && Wybor.UgieciaOk)
+    Napis.Kolor = TKolorNapisu::Zgodny;
+  else if (Wybor.NaprezeniaOk)
+    Napis.Kolor = TKolorNapisu::Czesciowy;
+  else
+    Napis.Kolor = TKolorNapisu::Niezgodny;
+}
+
+void TCyklAktualizacji::PokazWybrana() {
+  Napis.Styl = TStylNapisu::Pogrubiony;
+  Napis.Tekst = ParametrySzyny.NazwaProfila;
+  // The weight shown is that of the whole length, not the lumped share the
+  // analysis summed; both are set whether or not the note shows them.
+  TWynikiOceny& w = Obliczenia.Wyniki;
+  w.CiezarWlasciwyBelki = ParametrySzyny.Masa_N_m;
+  w.CiezarCalkowityBelki = ParametrySzyny.Masa_N_m * AnalizaDanychArkuszy.DlugoscBelki / 1000;
+  AnalizaDanychArkuszy.WysokoscSzyny = ParametrySzyny.H_m * 1000;
+  DopiszWynikiProfilu(Nota, Obliczenia, ParametrySzyny, PelnaNota, Teksty(), SeparatorDziesietny);
+}
+
+void TCyklAktualizacji::PokazBrak() {
+  Napis.Styl = TStylNapisu::Przekreslony;
+  const std::string& nazwa = ParametrySzyny.NazwaProfila;
+  // With nothing ticked the last profile tried is only the dry run's: no name is shown.
+  Napis.Tekst = Wybor.BrakZaznaczonych || nazwa.empty() ? std::string() : " " + nazwa + " ";
+  DopiszBrakSzyny(Nota, Teksty());
+}
+
+const TZasobnikRoboczy& TCyklAktualizacji::Teksty() const {
+  return Zasobnik ? *Zasobnik : ZasobnikDomyslny();
+}
+
+}  // namespace travo

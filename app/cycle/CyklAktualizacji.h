@@ -1,0 +1,113 @@
+// The update cycle: from the four input tables to a beam model, a profile
+// search, the profile caption and the calculation note, without any window.
+// The window and travo-cli run exactly this code and draw what it asks for.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "analysis/DoborProfilu.h"
+#include "analysis/Obliczenia.h"
+#include "files/TRekordBazyDanych.h"
+#include "i18n/ZasobnikRoboczy.h"
+#include "model/AnalizaDanychArkuszy.h"
+#include "model/TArkusz.h"
+
+namespace travo {
+
+// Beam lengths the analysis accepts [mm], both ends included.
+inline constexpr double kMinDlugoscBelki = 100;
+inline constexpr double kMaxDlugoscBelki = 16000;
+
+// Which length message the drawing area shows over its last picture.
+enum class TKomunikatDlugosci {
+  Brak,           // the length is within range
+  Mniejsza100mm,  // LabelDlugoscBelkiMniejsza100mm "Długość belki jest mniejsza od 100mm!"
+  Wieksza16m,     // LabelDlugoscBelkiWieksza16m "Długość belki jest większa od 16m!"
+};
+
+// The length test: Brak when 100 ≤ L ≤ 16000 mm (a NaN counts as too long).
+TKomunikatDlugosci SprawdzDlugoscBelki(double L);
+
+// Font style of the profile caption.
+enum class TStylNapisu { Zwykly, Pogrubiony, Przekreslony };
+
+// Colour of the profile caption, which the window maps to its skin's colours
+// KolorSzynyZgodnej, KolorSzynyCzesciowo and KolorSzynyNiezgodnej.
+enum class TKolorNapisu {
+  Zgodny,     // both checks passed
+  Czesciowy,  // the stress check passed, the deflection check failed
+  Niezgodny,  // the stress check failed
+};
+
+// The big profile caption. Style and colour persist from cycle to cycle
+// until a profile search sets them again.
+struct TNapisSzyny {
+  std::string Tekst;
+  bool Widoczny = false;
+  TStylNapisu Styl = TStylNapisu::Pogrubiony;
+  TKolorNapisu Kolor = TKolorNapisu::Zgodny;
+};
+
+// What an update cycle asks its caller to do.
+enum class TWynikAktualizacji {
+  Pominieta,      // start-up block or a cycle already running: nothing happened
+  BrakProfili,    // the catalogue holds no profile: show the message and end the program
+  RysujModel,     // page 0: draw the model view
+  BladGeometrii,  // page 1, unusable supports or length: no new drawing (see KomunikatDlugosci)
+  RysujWyniki,    // page 1: draw the result diagrams
+  Przerwana,      // a step failed unexpectedly; the cycle ended early and nothing new is drawn
+};
+
+// Message shown for TWynikAktualizacji::BrakProfili.
+inline constexpr const char* kKomunikatBrakProfili =
+    "W bazie danych musi być zdefiniowany przynajmniej jeden profil!";
+
+// Results page and model page of the main window.
+inline constexpr int kStronaModelu = 0;
+inline constexpr int kStronaWynikow = 1;
+
+// The state the update cycle works on and leaves behind. The application owns
+// one instance for its whole life; tests make their own.
+class TCyklAktualizacji {
+ public:
+  // Inputs and state kept between cycles.
+  TAnalizaDanychArkuszy AnalizaDanychArkuszy;  // the beam model of the last reading
+  TObliczenia Obliczenia;                      // node table and results of the last evaluation
+  TListaProfili ListaProfili;  // one line per catalogue profile, in catalogue order, with ticks
+  // Message catalogue in the current language; null until the application's own
+  // exists, in which case the Polish defaults are used.
+  const TZasobnikRoboczy* Zasobnik = nullptr;
+  TRekordBazyDanych ParametrySzyny;       // the profile last handed to the profile check
+  int Strona = kStronaModelu;             // active page: 0 model, 1 results
+  bool PelnaNota = false;                 // the "Pełna nota" switch
+  std::string SeparatorDziesietny = ".";  // decimal separator of the user's locale for the note
+
+  // Flags of the main window. The start-up block is set until the window is fully created.
+  bool BlokadaStartowa = true;
+  bool TrwaAktualizacja = false;  // a cycle is running; any cycle started meanwhile returns at once
+  bool BezOdswiezania = false;    // the splitter is dragged: no event processing during the search
+  // Called between two profile evaluations (unless BezOdswiezania): the window
+  // processes its pending events there. May start a cycle, which returns at once.
+  std::function<void()> PrzetworzZdarzenia;
+
+  // Outputs of the last cycle.
+  TNota Nota;                      // the calculation note, one entry per line
+  TNapisSzyny Napis;               // the profile caption
+  bool GeometriaPoprawna = false;  // page 1: supports and length were usable and the search ran
+  TKomunikatDlugosci KomunikatDlugosci = TKomunikatDlugosci::Brak;  // page 1: the length message to show
+  TWynikWyboru Wybor;                                               // outcome of the last profile search
+
+  // The update cycle over the current content of the four input tables.
+  TWynikAktualizacji Aktualizacja(const TArkuszeWejsciowe& arkusze);
+
+ private:
+  TWynikAktualizacji Kroki(const TArkuszeWejsciowe& arkusze);
+  bool SprawdzGeometrie();
+  void WybierzSzyne();
+  void PokazWybrana();
+  void PokazBrak();
+  const TZasobnikRoboczy& Teksty() const;
+};
+
+}  // namespace travo
