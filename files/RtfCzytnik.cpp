@@ -77,7 +77,8 @@ class TInterpreterRtf {
 void TInterpreterRtf::Czytaj(std::string_view rtf) {
   TLekserRtf lekser(rtf);
   bool wGrupie = false;  // text before the first brace is not part of the document
-  for (TLeksem l = lekser.Nastepny(); l.Rodzaj != TRodzajLeksemu::Koniec; l = lekser.Nastepny()) {
+  bool koniec = false;   // the outermost group has closed; what follows is not part of the document
+  for (TLeksem l = lekser.Nastepny(); !koniec && l.Rodzaj != TRodzajLeksemu::Koniec; l = lekser.Nastepny()) {
     const bool gwiazdka = gwiazdka_;
     gwiazdka_ = false;
     switch (l.Rodzaj) {
@@ -90,10 +91,7 @@ void TInterpreterRtf::Czytaj(std::string_view rtf) {
         }
         break;
       case TRodzajLeksemu::ZamkniecieGrupy:
-        if (wGrupie && !Zamknij()) {
-          Wypisz();
-          return;  // whatever follows the document is not part of it
-        }
+        koniec = wGrupie && !Zamknij();
         break;
       case TRodzajLeksemu::SlowoSterujace:
         if (!wGrupie) break;
@@ -103,9 +101,7 @@ void TInterpreterRtf::Czytaj(std::string_view rtf) {
         }
         if (gwiazdka && G().Cel != TCel::Pomin) {
           const TSlowoRtf s = SlowoRtf(l.Tresc).Slowo;
-          const bool znany =
-              s == TSlowoRtf::TekstUnicode || s == TSlowoRtf::TabelaFontow || s == TSlowoRtf::TabelaKolorow;
-          Cel(znany ? s : TSlowoRtf::PominietyCel);
+          Cel(s == TSlowoRtf::TabelaFontow || s == TSlowoRtf::TabelaKolorow ? s : TSlowoRtf::PominietyCel);
           break;
         }
         Slowo(l);
@@ -125,7 +121,7 @@ void TInterpreterRtf::Czytaj(std::string_view rtf) {
         break;
     }
   }
-  // A truncated document: report what was read.
+  // Also a truncated document reports what was read.
   if (fontOtwarty_) ZakonczFont();
   ZamknijSurogat();
   Wypisz();
@@ -146,10 +142,11 @@ bool TInterpreterRtf::Zamknij() {
     --nadmiar_;
     return true;
   }
+  // The outermost group stays on the stack, so that its state is at hand to the end.
+  if (stos_.size() == 1) return false;
   const TCel cel = G().Cel;
   if (cel == TCel::Fonty && fontOtwarty_) ZakonczFont();
   stos_.pop_back();
-  if (stos_.empty()) return false;
   if ((cel == TCel::Fonty || cel == TCel::Kolory) && G().Cel != cel) odbiorca_.Tabele(n_);
   return true;
 }

@@ -46,6 +46,7 @@ TEST(RtfCzytnik, VisibleText) {
       {"negative parameter", R"({\rtf1 \u-223?})", "\xEF\xBC\xA1"},  // U+FF21
       {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", "\xF0\x9F\x98\x80"},
       {"unpaired surrogate", R"({\rtf1 \u-10179?x})", "\xEF\xBF\xBDx"},
+      {"unpaired surrogate at the end", R"({\rtf1 \u-10179?})", "\xEF\xBF\xBD"},
       {"special characters", R"({\rtf1 a\~b\-c\_d\emdash e\endash\bullet})",
        "a\xC2\xA0"
        "bc-d—e–•"},

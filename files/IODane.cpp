@@ -1,0 +1,163 @@
+// Project file: line list of the user's input, read and saved in an RTF container.
+#include "files/IODane.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "files/RtfZapis.h"
+#include "files/TekstDokumentu.h"
+#include "files/ZapisPliku.h"
+
+namespace travo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Data rows of a grid whose row 0 is the heading.
+int LiczbaWierszyDanych(const TArkusz& a) {
+  return std::max(a.LiczbaWierszy() - 1, 0);
+}
+
+void DopiszTabele(std::vector<std::string>& w, const TArkusz& a, int kolumny) {
+  const int n = LiczbaWierszyDanych(a);
+  w.push_back(std::to_string(n));
+  for (int r = 1; r <= n; ++r)
+    for (int k = 0; k < kolumny; ++k) w.push_back(a.Komorka(k, r));
+}
+
+// A table read from the file: its count, then `kolumny` cells per row. The
+// heading row stays; there is always at least one (empty) data row. Rows past
+// kMaxWierszyDanych are passed over so that the tables after them stay in step.
+void CzytajTabele(TListaWierszy& l, TArkusz& a, int kolumny) {
+  const int n = std::max(LiczbaCalkowita(l.KolejnyWiersz()), 0);
+  const int wiersze = std::min(n, kMaxWierszyDanych);
+  a.UstawLiczbeKolumn(std::max(a.LiczbaKolumn(), kolumny));
+  a.UstawLiczbeWierszy(1);
+  a.UstawLiczbeWierszy(1 + std::max(wiersze, 1));
+  for (int r = 1; r <= wiersze; ++r)
+    for (int k = 0; k < kolumny; ++k) a.UstawKomorke(k, r, l.KolejnyWiersz());
+  l.Pomin(static_cast<size_t>(n - wiersze) * static_cast<size_t>(kolumny));
+}
+
+bool Odstep(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+}  // namespace
+
+std::string TListaWierszy::KolejnyWiersz() {
+  if (nastepny_ >= wiersze_.size()) return {};
+  return wiersze_[nastepny_++];
+}
+
+void TListaWierszy::Pomin(size_t n) {
+  nastepny_ += std::min(n, wiersze_.size() - std::min(nastepny_, wiersze_.size()));
+}
+
+int LiczbaCalkowita(std::string_view t) {
+  while (!t.empty() && Odstep(t.front())) t.remove_prefix(1);
+  while (!t.empty() && Odstep(t.back())) t.remove_suffix(1);
+  bool ujemna = false;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    ujemna = t[0] == '-';
+    t.remove_prefix(1);
+  }
+  if (t.empty()) return 0;
+  long long w = 0;
+  for (const char c : t) {
+    if (c < '0' || c > '9') return 0;
+    w = w * 10 + (c - '0');
+    if (w > 2147483648LL) return 0;
+  }
+  if (ujemna) w = -w;
+  return w > 2147483647LL ? 0 : static_cast<int>(w);
+}
+
+std::vector<std::string> WierszeProjektu(const TProjekt& p) {
+  std::vector<std::string> w{std::string(kNaglowekProjektu), p.Data, p.Autor, p.NazwaPodpory,
+                             p.Arkusze.StringGridDlugoscBelki.Komorka(1, 0)};
+  DopiszTabele(w, p.Arkusze.StringGridPodpory, 2);
+  DopiszTabele(w, p.Arkusze.StringGridObciazenieSkupione, 3);
+  DopiszTabele(w, p.Arkusze.StringGridObciazenieRozlozone, 4);
+  w.insert(w.end(), p.Obiekt.begin(), p.Obiekt.end());
+  return w;
+}
+
+bool ProjektZWierszy(const std::vector<std::string>& wiersze, TProjekt& projekt) {
+  try {
+    TListaWierszy l(wiersze);
+    if (l.KolejnyWiersz() != kNaglowekProjektu) return false;
+    TProjekt p = projekt;
+    l.KolejnyWiersz();  // the date of the calculation is not taken back
+    p.Autor = l.KolejnyWiersz();
+    p.NazwaPodpory = l.KolejnyWiersz();
+    p.Arkusze.StringGridDlugoscBelki.UstawKomorke(1, 0, l.KolejnyWiersz());
+    CzytajTabele(l, p.Arkusze.StringGridPodpory, 2);
+    CzytajTabele(l, p.Arkusze.StringGridObciazenieSkupione, 3);
+    CzytajTabele(l, p.Arkusze.StringGridObciazenieRozlozone, 4);
+    p.Obiekt.clear();
+    while (!l.Wyczerpana()) p.Obiekt.push_back(l.KolejnyWiersz());
+    projekt = std::move(p);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string PlikStartowy(const std::string& katalogProgramu) {
+  return (fs::path(katalogProgramu) / kNazwaPlikuProjektu).string();
+}
+
+std::string PlikRoboczy(const std::string& katalogProgramu, const char* xdgDataHome, const char* home) {
+  // A relative XDG_DATA_HOME is invalid and must be ignored.
+  if (xdgDataHome != nullptr && xdgDataHome[0] == '/')
+    return (fs::path(xdgDataHome) / kNazwaPlikuProjektu).string();
+  if (home != nullptr && home[0] != '\0')
+    return (fs::path(home) / ".local" / "share" / kNazwaPlikuProjektu).string();
+  return PlikStartowy(katalogProgramu);
+}
+
+std::string PlikRoboczy(const std::string& katalogProgramu) {
+  return PlikRoboczy(katalogProgramu, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::string SciezkaProjektu(const std::string& sciezka) {
+  return fs::path(sciezka).replace_extension(".TRV").string();
+}
+
+std::string SciezkaKopii(const std::string& sciezka) {
+  return fs::path(sciezka).replace_extension(".BAK").string();
+}
+
+bool CzytajProjekt(const std::string& sciezka, const TPlikiProjektu& pliki, TProjekt& projekt) {
+  try {
+    std::string s = sciezka;
+    std::error_code blad;
+    if (s.empty()) s = fs::exists(pliki.Roboczy, blad) ? pliki.Roboczy : pliki.Startowy;
+    std::vector<std::string> wiersze;
+    return CzytajWierszeDokumentu(s, wiersze) && ProjektZWierszy(wiersze, projekt);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ZapiszProjekt(const std::string& sciezka, const TPlikiProjektu& pliki, const TProjekt& projekt) {
+  try {
+    std::string s = sciezka;
+    if (s.empty()) {
+      s = pliki.Roboczy;
+      std::error_code blad;
+      const fs::path katalog = fs::path(s).parent_path();
+      if (!katalog.empty()) fs::create_directories(katalog, blad);
+    }
+    if (s.empty() || !fs::path(s).has_filename()) return false;
+    const std::string cel = SciezkaProjektu(s);
+    return ZapiszPlikBezpiecznie(cel, RtfZWierszy(WierszeProjektu(projekt)), SciezkaKopii(cel));
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace travo

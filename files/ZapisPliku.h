@@ -1,0 +1,18 @@
+// Saving a file so that a failure never leaves it truncated.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace travo {
+
+// Writes `bajty` as the file `sciezka`. The bytes go to a temporary file in
+// the same folder, are flushed to the disk and only then renamed over the
+// target, so at every moment the target is either the old or the complete new
+// file. When `kopia` is not empty and the target exists, the old file becomes
+// `kopia` (replacing an older copy) just before the new one takes its place;
+// failing to make that copy does not stop the saving. Returns false when the
+// new file could not be written; the target is then as it was.
+bool ZapiszPlikBezpiecznie(const std::string& sciezka, std::string_view bajty, const std::string& kopia);
+
+}  // namespace travo
