@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
   fonts-dejavu-core fonts-wine
-  xvfb xauth openbox imagemagick poppler-utils
+  xvfb xauth openbox imagemagick poppler-utils librsvg2-bin
 )
 
 missing=()

@@ -1,0 +1,31 @@
+# Checks one rendered picture: a PNG file of the expected width and height, 8-bit RGBA so its
+# transparent parts stay transparent on any background.
+# Usage: cmake -DPLIK=<png> -DSZEROKOSC=<px> -DWYSOKOSC=<px> -P SprawdzObrazek.cmake
+if(NOT EXISTS "${PLIK}")
+  message(FATAL_ERROR "${PLIK}: no such file (build the travo_pictures target first)")
+endif()
+
+# Signature (8 bytes), then the IHDR chunk: length, "IHDR", width, height, bit depth, colour type.
+file(READ "${PLIK}" naglowek LIMIT 26 HEX)
+string(LENGTH "${naglowek}" dlugosc)
+if(dlugosc LESS 52)
+  message(FATAL_ERROR "${PLIK}: too short for a PNG file")
+endif()
+string(SUBSTRING "${naglowek}" 0 16 sygnatura)
+string(SUBSTRING "${naglowek}" 24 8 typ)
+string(SUBSTRING "${naglowek}" 32 8 szerokosc_hex)
+string(SUBSTRING "${naglowek}" 40 8 wysokosc_hex)
+string(SUBSTRING "${naglowek}" 48 2 glebia)
+string(SUBSTRING "${naglowek}" 50 2 kolor)
+if(NOT sygnatura STREQUAL "89504e470d0a1a0a" OR NOT typ STREQUAL "49484452")
+  message(FATAL_ERROR "${PLIK}: not a PNG file")
+endif()
+math(EXPR szerokosc "0x${szerokosc_hex}")
+math(EXPR wysokosc "0x${wysokosc_hex}")
+if(NOT szerokosc EQUAL SZEROKOSC OR NOT wysokosc EQUAL WYSOKOSC)
+  message(FATAL_ERROR "${PLIK}: ${szerokosc}x${wysokosc} pixels, expected ${SZEROKOSC}x${WYSOKOSC}")
+endif()
+if(NOT glebia STREQUAL "08" OR NOT kolor STREQUAL "06")
+  message(FATAL_ERROR "${PLIK}: bit depth ${glebia}, colour type ${kolor}; expected 8-bit RGBA")
+endif()
+message(STATUS "${PLIK}: ${szerokosc}x${wysokosc} RGBA")
