@@ -1,6 +1,7 @@
 // Number texts: the general decimal form and whole numbers.
 #include "graphics/FormatLiczb.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,22 @@ std::string FormatCalkowity(double wartosc) {
   if (wartosc >= kGranica) return std::to_string(INT64_MAX);
   if (wartosc < -kGranica) return std::to_string(INT64_MIN);
   return std::to_string(static_cast<long long>(std::nearbyint(wartosc)));
+}
+
+std::string FormatStaly(double wartosc, int miejsca, std::string_view separator) {
+  if (std::isnan(wartosc)) return "NAN";
+  if (std::isinf(wartosc)) return wartosc < 0 ? "-INF" : "INF";
+  // Room for every finite double in fixed notation (309 digits) and its decimals.
+  char bufor[400];
+  miejsca = miejsca < 0 ? 0 : (miejsca > 20 ? 20 : miejsca);
+  // std::to_chars rounds exactly and ignores the process locale, which a Qt
+  // program sets from the environment.
+  const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, wartosc, std::chars_format::fixed, miejsca);
+  if (wynik.ec != std::errc{}) return "0";
+  std::string tekst(bufor, wynik.ptr);
+  if (tekst.front() == '-' && tekst.find_first_not_of("-0.") == std::string::npos) tekst.erase(0, 1);
+  if (const auto kropka = tekst.find('.'); kropka != std::string::npos) tekst.replace(kropka, 1, separator);
+  return tekst;
 }
 
 }  // namespace travo

@@ -17,4 +17,10 @@ std::string FormatOgolny(double wartosc, std::string_view separator);
 // minus when negative; values beyond the 64-bit range are clamped to it.
 std::string FormatCalkowity(double wartosc);
 
+// The fixed-point form with `miejsca` decimals (as "%0.*f"): rounded exactly,
+// halves to even, the given decimal separator, no thousands separator. A value
+// that rounds to zero is written without a minus sign; NaN and infinities as
+// "NAN", "INF", "-INF".
+std::string FormatStaly(double wartosc, int miejsca, std::string_view separator = ".");
+
 }  // namespace travo
