@@ -1,0 +1,75 @@
+// The shared options of travo-cli.
+#include "cli/travo-cli/OpcjeCli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "app/cycle/ArgumentEcha.h"
+#include "files/IObaza.h"
+
+namespace travo::cli {
+
+void DodajOpcjeWspolne(QCommandLineParser& parser) {
+  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("Subcommand (see the list above)."),
+                               QStringLiteral("<command>"));
+  parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("Project file (.TRV) to analyse."),
+                               QStringLiteral("<project.TRV>"));
+  parser.addOptions({
+      {QStringLiteral("catalogue"),
+       QStringLiteral("Profiles catalogue to read (default: ProfilesBase.DAT in the program's folder)."),
+       QStringLiteral("file")},
+      {QStringLiteral("profile"),
+       QStringLiteral("Tick the profile of this exact catalogue name; repeat for several, tried in catalogue "
+                      "order (default: every profile ticked)."),
+       QStringLiteral("name")},
+      {QStringLiteral("full"), QStringLiteral("Full calculation note: model summary and partial results.")},
+      {QStringLiteral("page"),
+       QStringLiteral("Page of the cycle: 1 results (default), 0 model (summary only, no analysis)."),
+       QStringLiteral("0|1"), QStringLiteral("1")},
+      {QStringLiteral("echo"),
+       QStringLiteral("Write the analysis echo files KontrolaStale.RMD/.Wyn and KontrolaZmienne.RMD/.Wyn "
+                      "into the current directory (the bare word ECHO or LOG does the same).")},
+      {QStringLiteral("decimal-separator"),
+       QStringLiteral("Decimal separator of the note's numbers (default \".\")."), QStringLiteral("text"),
+       QStringLiteral(".")},
+  });
+}
+
+bool CzytajOpcje(const QCommandLineParser& parser, TOpcjeCli& opcje, QString& blad) {
+  QStringList pozycyjne;
+  opcje.Echo = parser.isSet(QStringLiteral("echo"));
+  for (const QString& a : parser.positionalArguments()) {
+    if (JestArgumentemEcha(a.toStdString()))
+      opcje.Echo = true;
+    else
+      pozycyjne << a;
+  }
+  if (pozycyjne.isEmpty()) {
+    blad = QStringLiteral("no command given (try --help)");
+    return false;
+  }
+  opcje.Polecenie = pozycyjne.takeFirst();
+  if (pozycyjne.size() != 1) {
+    blad = pozycyjne.isEmpty() ? QStringLiteral("no project file given")
+                               : QStringLiteral("unexpected argument '%1'").arg(pozycyjne.at(1));
+    return false;
+  }
+  opcje.Projekt = pozycyjne.front();
+
+  const QString strona = parser.value(QStringLiteral("page")).trimmed();
+  if (strona != QStringLiteral("0") && strona != QStringLiteral("1")) {
+    blad = QStringLiteral("--page takes 0 or 1, not '%1'").arg(strona);
+    return false;
+  }
+  opcje.Strona = strona.toInt();
+  opcje.PelnaNota = parser.isSet(QStringLiteral("full"));
+  opcje.Profile = parser.values(QStringLiteral("profile"));
+  opcje.Separator = parser.value(QStringLiteral("decimal-separator"));
+  opcje.Katalog =
+      parser.isSet(QStringLiteral("catalogue"))
+          ? parser.value(QStringLiteral("catalogue"))
+          : QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(kNazwaPlikuBazy));
+  return true;
+}
+
+}  // namespace travo::cli

@@ -1,0 +1,25 @@
+// The table of travo-cli subcommands.
+#include "cli/travo-cli/Polecenia.h"
+
+namespace travo::cli {
+
+namespace {
+
+constexpr TPolecenie kPolecenia[] = {
+    {"note", "print the calculation note, one line per note line (UTF-8)", PolecenieNote, nullptr},
+    {"json", "print the results of the cycle as one JSON object", PolecenieJson, nullptr},
+};
+
+}  // namespace
+
+std::span<const TPolecenie> Polecenia() {
+  return kPolecenia;
+}
+
+const TPolecenie* ZnajdzPolecenie(const QString& nazwa) {
+  for (const TPolecenie& p : kPolecenia)
+    if (nazwa == QLatin1String(p.Nazwa)) return &p;
+  return nullptr;
+}
+
+}  // namespace travo::cli

@@ -1,0 +1,29 @@
+// The subcommands of travo-cli: one entry per command, each implemented in a file of its own.
+#pragma once
+
+#include <QCommandLineParser>
+#include <span>
+
+#include "cli/travo-cli/OpcjeCli.h"
+
+namespace travo::cli {
+
+struct TPolecenie {
+  const char* Nazwa;  // the word on the command line
+  const char* Opis;   // one line for --help
+  // Runs the command on the parsed command line; returns the exit status.
+  int (*Uruchom)(const TOpcjeCli& opcje, const QCommandLineParser& parser);
+  // Adds the command's own options, if it has any (may be null).
+  void (*DodajOpcje)(QCommandLineParser& parser);
+};
+
+int PolecenieNote(const TOpcjeCli& opcje, const QCommandLineParser& parser);
+int PolecenieJson(const TOpcjeCli& opcje, const QCommandLineParser& parser);
+
+// Every command, in the order --help lists them.
+std::span<const TPolecenie> Polecenia();
+
+// The command of that name, or null.
+const TPolecenie* ZnajdzPolecenie(const QString& nazwa);
+
+}  // namespace travo::cli

@@ -1,0 +1,85 @@
+// Preparing and running the update cycle for travo-cli.
+#include "cli/travo-cli/Przebieg.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "files/TRekordBazyDanych.h"
+
+namespace travo::cli {
+
+namespace {
+
+bool CzytajKatalog(const TOpcjeCli& opcje, TIObaza& baza, QString& blad) {
+  baza.SciezkaBazyProfili = opcje.Katalog.toStdString();
+  if (!baza.CzytajBazeProfili()) {
+    blad = QStringLiteral("cannot read the profiles catalogue '%1'").arg(opcje.Katalog);
+    return false;
+  }
+  if (!baza.PrzeliczBazeProfili()) {
+    blad = QStringLiteral("the profiles catalogue '%1' holds no usable profile").arg(opcje.Katalog);
+    return false;
+  }
+  return true;
+}
+
+// Every profile ticked, or exactly the named ones.
+bool ZaznaczProfile(const QStringList& nazwy, TListaProfili& lista, QString& blad) {
+  for (TProfilNaLiscie& p : lista) p.Zaznaczony = nazwy.isEmpty();
+  for (const QString& nazwa : nazwy) {
+    const std::string n = nazwa.toStdString();
+    bool jest = false;
+    for (TProfilNaLiscie& p : lista) {
+      if (p.Profil.NazwaProfila != n) continue;
+      p.Zaznaczony = true;
+      jest = true;
+    }
+    if (!jest) {
+      blad = QStringLiteral("unknown profile '%1': not in the catalogue").arg(nazwa);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
+  auto p = std::make_unique<TPrzebieg>();
+  if (!CzytajKatalog(opcje, p->Baza, blad)) return nullptr;
+
+  const TPlikiProjektu pliki = TPlikiProjektu::Ustal(QCoreApplication::applicationDirPath().toStdString());
+  if (opcje.Projekt.isEmpty() || !CzytajProjekt(opcje.Projekt.toStdString(), pliki, p->Projekt)) {
+    blad = QStringLiteral("cannot read the project file '%1' (missing, unreadable or not a TRAVO project)")
+               .arg(opcje.Projekt);
+    return nullptr;
+  }
+
+  TCyklAktualizacji& c = p->Cykl;
+  c.ListaProfili = UtworzListeProfili(p->Baza.TabProfili);
+  if (!ZaznaczProfile(opcje.Profile, c.ListaProfili, blad)) return nullptr;
+  c.Strona = opcje.Strona;
+  c.PelnaNota = opcje.PelnaNota;
+  c.SeparatorDziesietny = opcje.Separator.toStdString();
+  c.Obliczenia.EchoObliczen = opcje.Echo;
+  c.BlokadaStartowa = false;
+
+  p->Wynik = c.Aktualizacja(p->Projekt.Arkusze);
+  switch (p->Wynik) {
+    case TWynikAktualizacji::BrakProfili:
+      blad = QString::fromUtf8(kKomunikatBrakProfili);
+      return nullptr;
+    case TWynikAktualizacji::Przerwana:
+    case TWynikAktualizacji::Pominieta:
+      blad = QStringLiteral("the update cycle did not complete");
+      return nullptr;
+    default:
+      return p;
+  }
+}
+
+void Wypisz(const QByteArray& tekst) {
+  std::fwrite(tekst.constData(), 1, static_cast<std::size_t>(tekst.size()), stdout);
+}
+
+}  // namespace travo::cli

@@ -1,0 +1,30 @@
+// One run of the update cycle for travo-cli: catalogue, project, ticks, cycle.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "app/cycle/CyklAktualizacji.h"
+#include "cli/travo-cli/OpcjeCli.h"
+#include "files/IODane.h"
+#include "files/IObaza.h"
+
+namespace travo::cli {
+
+// Everything one cycle read and left, as the window would hold it before drawing.
+struct TPrzebieg {
+  TIObaza Baza{""};
+  TProjekt Projekt;
+  TCyklAktualizacji Cykl;
+  TWynikAktualizacji Wynik = TWynikAktualizacji::Pominieta;
+};
+
+// Reads the catalogue and the project, ticks the profiles and runs one update
+// cycle. Null with a one-line message in `blad` when the catalogue or the
+// project cannot be read, a named profile does not exist or the cycle fails.
+std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad);
+
+// Text on standard output, UTF-8, as it is.
+void Wypisz(const QByteArray& tekst);
+
+}  // namespace travo::cli

@@ -1,0 +1,71 @@
+// travo-cli: runs TRAVO's update cycle on a project file without a window and
+// prints the result; main() only reads the command line and dispatches.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "cli/travo-cli/OpcjeCli.h"
+#include "cli/travo-cli/Polecenia.h"
+
+namespace {
+
+using namespace travo::cli;
+
+QString Opis() {
+  QString t = QStringLiteral(
+      "Runs the update cycle of TRAVO on a project file (.TRV), exactly as the window does after\n"
+      "every change: reads the input tables into the beam model, tests the supports and the\n"
+      "length (100 to 16000 mm), tries the ticked profiles in catalogue order and selects the\n"
+      "first one that passes the bending-stress and the deflection (l/200) checks.\n\nCommands:\n");
+  for (const TPolecenie& p : Polecenia())
+    t += QStringLiteral("  %1  %2\n").arg(QLatin1String(p.Nazwa), -6).arg(p.Opis);
+  t += QStringLiteral(
+      "\n"
+      "json keys: DlugoscBelki, GeometriaPoprawna (supports and length usable), Znaleziono (a ticked\n"
+      "profile passed), NaprezeniaOk and UgieciaOk (flags of the last evaluation), ParametrySzyny (the\n"
+      "profile last evaluated), MaxNaprezenieObl [kPa], MinUgiecieWzgledne (1e200 when no span\n"
+      "deflects), EkstremalneUgiecie [mm], CiezarCalkowityBelki, SumaObciazenStalych,\n"
+      "SumaObciazenZmiennych [N], LiczbaWezlowObl and TabObl (node records in position order, each\n"
+      "with x_mm; empty when the geometry is not usable). Numbers read back to the same double; a\n"
+      "value that is not finite has no JSON form and is written as null.\n"
+      "\n"
+      "The bare word ECHO or LOG (any case) among the arguments acts as --echo.\n"
+      "\n"
+      "Exit status: 0 the project was read and the cycle ran, whatever it found; 1 the project or\n"
+      "the catalogue cannot be read, the catalogue holds no profile or a --profile name is not in\n"
+      "it; 2 wrong usage.");
+  return t;
+}
+
+int Blad(const QString& tekst, int kod) {
+  QTextStream(stderr) << "travo-cli: " << tekst << Qt::endl;
+  return kod;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication aplikacja(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("travo-cli"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(Opis());
+  const QCommandLineOption pomoc = parser.addHelpOption();
+  DodajOpcjeWspolne(parser);
+  for (const TPolecenie& p : Polecenia())
+    if (p.DodajOpcje) p.DodajOpcje(parser);
+
+  if (!parser.parse(QCoreApplication::arguments())) return Blad(parser.errorText(), kKodBladWywolania);
+  if (parser.isSet(pomoc)) {
+    QTextStream(stdout) << parser.helpText();
+    return kKodSukces;
+  }
+
+  TOpcjeCli opcje;
+  QString blad;
+  if (!CzytajOpcje(parser, opcje, blad)) return Blad(blad, kKodBladWywolania);
+  const TPolecenie* polecenie = ZnajdzPolecenie(opcje.Polecenie);
+  if (!polecenie)
+    return Blad(QStringLiteral("unknown command '%1' (try --help)").arg(opcje.Polecenie), kKodBladWywolania);
+  return polecenie->Uruchom(opcje, parser);
+}

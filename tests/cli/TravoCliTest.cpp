@@ -1,0 +1,289 @@
+// travo-cli as a user runs it: the note and JSON of the example projects, and its exit statuses.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+#include "KatalogRoboczy.h"
+#include "Program.h"
+#include "Przyklady.h"
+#include "files/IObaza.h"
+
+namespace travo::testy {
+namespace {
+
+const std::string kPrzyklady = std::string(TRAVO_DATA_DIR) + "/examples/";
+const std::string kEstakada = kPrzyklady + "PipeRack.TRV";
+const std::string kWspornik = kPrzyklady + "Cantilever.TRV";
+const std::string kCiagla = kPrzyklady + "ContinuousRail.TRV";
+const std::string kBrakSzyny = "NIE ZNALEZIONO SZYNY MONTAŻOWEJ WYSTARCZAJĄCO WYTRZYMAŁEJ I SZTYWNEJ!";
+
+std::vector<std::string> Wiersze(const std::string& tekst) {
+  std::vector<std::string> w;
+  std::istringstream s(tekst);
+  for (std::string l; std::getline(s, l);) w.push_back(l);
+  return w;
+}
+
+QJsonObject Json(const TWynikProgramu& w) {
+  QJsonParseError blad{};
+  const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(w.Wyjscie), &blad);
+  EXPECT_EQ(blad.error, QJsonParseError::NoError) << blad.errorString().toStdString();
+  EXPECT_TRUE(d.isObject());
+  return d.object();
+}
+
+// Writes a project into the scratch folder and returns its path.
+std::string Zapisz(const TKatalogRoboczy& k, const std::string& nazwa, const TProjekt& p) {
+  const std::string s = k.Plik(nazwa);
+  EXPECT_TRUE(ZapiszProjekt(s, {"", ""}, p));
+  return s;
+}
+
+TEST(CliNote, ShortNoteOfEveryExampleHasTheFourResultLines) {
+  TKatalogRoboczy k("note");
+  const std::regex wzorce[] = {
+      std::regex("Szyna montażowa: .+"),
+      std::regex("Dopuszczalne naprężenie: [0-9]+\\.[0-9]MPa < [0-9]+\\.[0-9]MPa"),
+      std::regex("Dopuszczalne ugięcie: l/[0-9]+ < l/200"),
+      std::regex("Ekstremalne ugięcie: -?[0-9]+\\.[0-9]mm"),
+  };
+  for (const std::string& projekt : {kEstakada, kWspornik, kCiagla}) {
+    const TWynikProgramu w = UruchomCli({"note", projekt}, k);
+    ASSERT_EQ(w.Kod, 0) << projekt << ": " << w.Bledy;
+    const auto linie = Wiersze(w.Wyjscie);
+    ASSERT_EQ(linie.size(), 4u) << w.Wyjscie;
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(std::regex_match(linie[i], wzorce[i])) << linie[i];
+  }
+}
+
+TEST(CliNote, FullNoteStartsWithTheSummaryAndUsesTheGivenSeparator) {
+  TKatalogRoboczy k("note_full");
+  const TWynikProgramu w = UruchomCli({"note", kCiagla, "--full", "--decimal-separator", ","}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const auto linie = Wiersze(w.Wyjscie);
+  ASSERT_EQ(linie.size(), 12u + 9u) << w.Wyjscie;  // summary: length, 3 headings, 3 + 3 + 2 table lines
+  EXPECT_EQ(linie[0], "Długość całkowita belki: 2400mm");
+  EXPECT_EQ(linie[1], "PODPORY: 3");
+  EXPECT_EQ(linie[12], "Liczba węzłów: 251");
+  EXPECT_EQ(linie[15], "Suma obciążeń stałych: 2000,00N");
+  EXPECT_EQ(linie[16], "Suma obciążeń zmiennych: 1400,00N");
+  EXPECT_TRUE(std::regex_match(linie[18], std::regex("Dopuszczalne naprężenie: [0-9]+,[0-9]MPa < 227,0MPa")))
+      << linie[18];
+}
+
+TEST(CliNote, ModelPageGivesTheSummaryOnlyOrNothing) {
+  TKatalogRoboczy k("note_page0");
+  const TWynikProgramu pelna = UruchomCli({"note", kWspornik, "--page", "0", "--full"}, k);
+  ASSERT_EQ(pelna.Kod, 0);
+  EXPECT_EQ(Wiersze(pelna.Wyjscie),
+            (std::vector<std::string>{"Długość całkowita belki: 450mm", "PODPORY: 1", "X=0mm   utwierdzenie",
+                                      "SIŁY SKUPIONE: 2", "X=380mm P=300N zmienne", "X=380mm P=650N stałe",
+                                      "SIŁY ROZŁOŻONE: 0"}));
+  const TWynikProgramu krotka = UruchomCli({"note", kWspornik, "--page", "0"}, k);
+  ASSERT_EQ(krotka.Kod, 0);
+  EXPECT_EQ(krotka.Wyjscie, "");
+}
+
+TEST(CliNote, ASelectionOfWeakProfilesFindsNothingAndStillSucceeds) {
+  TKatalogRoboczy k("note_brak");
+  const TWynikProgramu w =
+      UruchomCli({"note", kEstakada, "--profile", "C 27x18x1,25", "--profile", "C 41x21x2,0"}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(w.Wyjscie, kBrakSzyny + "\n");
+}
+
+TEST(CliNote, InvalidGeometryIsReportedInTheNote) {
+  TKatalogRoboczy k("note_geometria");
+  const std::string projekt = Zapisz(
+      k, "jedna.TRV", Projekt("", "", "", "1000", {{"przegub", "500"}}, {{"stałe", "200", "100"}}, {}, {}));
+  const TWynikProgramu w = UruchomCli({"note", projekt}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(w.Wyjscie, "Nieprawidłowa geometria!\n");
+}
+
+// The cantilever by hand: fixed at 0, L = 0.45 m, P = 650 + 300 N at a = 0.38 m
+// (both downwards, so the envelope's extreme carries both), self weight w.
+TEST(CliJson, CantileverResultsMatchTheClosedForm) {
+  TKatalogRoboczy k("json_wspornik");
+  const TWynikProgramu w = UruchomCli({"json", kWspornik}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const QJsonObject j = Json(w);
+  ASSERT_TRUE(j["Znaleziono"].toBool());
+  ASSERT_TRUE(j["GeometriaPoprawna"].toBool());
+  const QJsonObject p = j["ParametrySzyny"].toObject();
+  const double L = 0.45, a = 0.38, P = 950, q = p["Masa_N_m"].toDouble();
+  const double EJ = 205e9 * p["MomentJx_m4"].toDouble();
+  const double M = P * a + q * L * L / 2;
+  const double sigma_kPa = M / p["WskaznikWx_m3"].toDouble() / 1000;
+  const double ugiecie_mm = 1000 * (P * a * a * (3 * L - a) / (6 * EJ) + q * L * L * L * L / (8 * EJ));
+  EXPECT_NEAR(j["MaxNaprezenieObl"].toDouble(), sigma_kPa, 1e-6 * sigma_kPa);
+  EXPECT_NEAR(j["EkstremalneUgiecie"].toDouble(), ugiecie_mm, 1e-4 * ugiecie_mm);
+  EXPECT_NEAR(j["MinUgiecieWzgledne"].toDouble(), 450 / ugiecie_mm, 1e-4 * 450 / ugiecie_mm);
+  EXPECT_NEAR(j["CiezarCalkowityBelki"].toDouble(), q * L, 1e-12);
+  EXPECT_DOUBLE_EQ(j["DlugoscBelki"].toDouble(), 450);
+  EXPECT_NEAR(j["SumaObciazenStalych"].toDouble(), 650, 1e-9);
+  EXPECT_NEAR(j["SumaObciazenZmiennych"].toDouble(), 300, 1e-9);
+}
+
+TEST(CliJson, EveryKeyIsPresentAndTheNodeTableIsInPositionOrder) {
+  TKatalogRoboczy k("json_klucze");
+  const TWynikProgramu w = UruchomCli({"json", kCiagla}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const QJsonObject j = Json(w);
+  EXPECT_THAT(j.keys(), ::testing::UnorderedElementsAre(
+                            "DlugoscBelki", "GeometriaPoprawna", "Znaleziono", "NaprezeniaOk", "UgieciaOk",
+                            "ParametrySzyny", "MaxNaprezenieObl", "MinUgiecieWzgledne", "EkstremalneUgiecie",
+                            "CiezarCalkowityBelki", "SumaObciazenStalych", "SumaObciazenZmiennych",
+                            "LiczbaWezlowObl", "TabObl"));
+  EXPECT_THAT(j["ParametrySzyny"].toObject().keys(),
+              ::testing::UnorderedElementsAre("NazwaProfila", "Masa_N_m", "Przekroj_m2", "MomentJx_m4",
+                                              "WskaznikWx_m3", "H_m", "MaxNapr_kPa"));
+  EXPECT_TRUE(j["NaprezeniaOk"].toBool());
+  EXPECT_TRUE(j["UgieciaOk"].toBool());
+
+  const QJsonArray tab = j["TabObl"].toArray();
+  ASSERT_EQ(tab.size(), j["LiczbaWezlowObl"].toInt());
+  double poprzednia = -1;
+  double reakcje = 0;
+  for (qsizetype i = 0; i < tab.size(); ++i) {
+    const QJsonObject r = tab[i].toObject();
+    ASSERT_EQ(r.size(), 28) << "x_mm and the 27 fields of a node record";
+    for (const char* pole : {"x_mm",
+                             "nrWezel",
+                             "podpora",
+                             "obciazenie",
+                             "odczyt",
+                             "utwierdzenie",
+                             "SkokPoprzecznejStale",
+                             "SkokPoprzecznejZmienne",
+                             "DodatkowyPunktDlaPoprzecznej",
+                             "silaStala",
+                             "silaZmienna",
+                             "maxUgiecie",
+                             "minUgiecie",
+                             "maxMomentL",
+                             "minMomentL",
+                             "maxMomentP",
+                             "minMomentP",
+                             "maxPoprzecznaL",
+                             "minPoprzecznaL",
+                             "maxPoprzecznaP",
+                             "minPoprzecznaP",
+                             "maxNaprezenie",
+                             "minNaprezenie",
+                             "MaxUgieciePrzeslaWzgledne",
+                             "MaxReakcja",
+                             "MinReakcja",
+                             "MaxMomentPodporowy",
+                             "MinMomentPodporowy"})
+      EXPECT_TRUE(r.contains(QLatin1String(pole))) << pole;
+    EXPECT_GT(r["x_mm"].toDouble(), poprzednia);
+    poprzednia = r["x_mm"].toDouble();
+    EXPECT_EQ(r["nrWezel"].toInt(), i + 1);
+    if (r["podpora"].toBool()) reakcje += r["MinReakcja"].toDouble();
+  }
+  EXPECT_EQ(poprzednia, 2400);
+  // No variable load lifts a support of this rail, so the smallest reactions are
+  // those of the permanent case: they carry the permanent loads and the self weight.
+  const double stale = j["SumaObciazenStalych"].toDouble() + j["CiezarCalkowityBelki"].toDouble();
+  EXPECT_NEAR(reakcje, stale, 1e-6 * stale);
+}
+
+TEST(CliJson, ProfileValuesReadBackToTheCataloguesDoubles) {
+  TIObaza baza(TRAVO_BIN_DIR);
+  ASSERT_TRUE(baza.CzytajBazeProfili() && baza.PrzeliczBazeProfili());
+  TKatalogRoboczy k("json_liczby");
+  // Nothing passes: the last profile tried is the one named.
+  const TRekordBazyDanych& oczekiwany = baza.TabProfili.front();
+  const TWynikProgramu w = UruchomCli({"json", kEstakada, "--profile", oczekiwany.NazwaProfila}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const QJsonObject j = Json(w);
+  EXPECT_FALSE(j["Znaleziono"].toBool());
+  const QJsonObject p = j["ParametrySzyny"].toObject();
+  EXPECT_EQ(p["NazwaProfila"].toString().toStdString(), oczekiwany.NazwaProfila);
+  EXPECT_EQ(p["Masa_N_m"].toDouble(), oczekiwany.Masa_N_m);
+  EXPECT_EQ(p["Przekroj_m2"].toDouble(), oczekiwany.Przekroj_m2);
+  EXPECT_EQ(p["MomentJx_m4"].toDouble(), oczekiwany.MomentJx_m4);
+  EXPECT_EQ(p["WskaznikWx_m3"].toDouble(), oczekiwany.WskaznikWx_m3);
+  EXPECT_EQ(p["H_m"].toDouble(), oczekiwany.H_m);
+  EXPECT_EQ(p["MaxNapr_kPa"].toDouble(), oczekiwany.MaxNapr_kPa);
+}
+
+TEST(CliJson, InvalidGeometryLeavesAnEmptyNodeTable) {
+  TKatalogRoboczy k("json_geometria");
+  const std::string projekt =
+      Zapisz(k, "krotka.TRV", Projekt("", "", "", "99", {{"przegub", "0"}, {"przegub", "99"}}, {}, {}, {}));
+  const TWynikProgramu w = UruchomCli({"json", projekt}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const QJsonObject j = Json(w);
+  EXPECT_FALSE(j["GeometriaPoprawna"].toBool());
+  EXPECT_FALSE(j["Znaleziono"].toBool());
+  EXPECT_EQ(j["DlugoscBelki"].toDouble(), 99);
+  EXPECT_TRUE(j["TabObl"].toArray().isEmpty());
+  EXPECT_EQ(j["LiczbaWezlowObl"].toInt(), 0);
+}
+
+TEST(CliWywolanie, ExitStatusAndOneLineOnStandardError) {
+  TKatalogRoboczy k("kody");
+  const std::string smieci = k.Plik("smieci.DAT");
+  std::ofstream(smieci) << "not a catalogue";
+  const struct {
+    const char* opis;
+    std::vector<std::string> argumenty;
+    int kod;
+    const char* fragment;
+  } przypadki[] = {
+      {"missing project", {"note", k.Plik("brak.TRV")}, 1, "cannot read the project file"},
+      {"not a project", {"json", smieci}, 1, "cannot read the project file"},
+      {"missing catalogue", {"note", kEstakada, "--catalogue", k.Plik("brak.DAT")}, 1, "catalogue"},
+      {"bad catalogue", {"json", kEstakada, "--catalogue", smieci}, 1, "catalogue"},
+      {"unknown profile", {"note", kEstakada, "--profile", "C 99x99"}, 1, "unknown profile 'C 99x99'"},
+      {"unknown command", {"draw", kEstakada}, 2, "unknown command 'draw'"},
+      {"no project", {"note"}, 2, "no project file"},
+      {"no command", {}, 2, "no command"},
+      {"bad page", {"note", kEstakada, "--page", "2"}, 2, "--page"},
+      {"unknown option", {"note", kEstakada, "--colour"}, 2, "colour"},
+  };
+  for (const auto& p : przypadki) {
+    const TWynikProgramu w = UruchomCli(p.argumenty, k);
+    EXPECT_EQ(w.Kod, p.kod) << p.opis;
+    EXPECT_EQ(w.Wyjscie, "") << p.opis;
+    EXPECT_EQ(Wiersze(w.Bledy).size(), 1u) << p.opis << ": " << w.Bledy;
+    EXPECT_THAT(w.Bledy, ::testing::HasSubstr(p.fragment)) << p.opis;
+  }
+}
+
+TEST(CliWywolanie, HelpNamesEveryCommandAndOption) {
+  TKatalogRoboczy k("pomoc");
+  const TWynikProgramu w = UruchomCli({"--help"}, k);
+  EXPECT_EQ(w.Kod, 0);
+  for (const char* s : {"note", "json", "--catalogue", "--profile", "--full", "--page", "--echo",
+                        "--decimal-separator", "ECHO", "LOG", "Exit status", "null"})
+    EXPECT_THAT(w.Wyjscie, ::testing::HasSubstr(s));
+}
+
+TEST(CliWywolanie, EchoFilesAreWrittenOnlyWhenAskedFor) {
+  const char* pliki[] = {"KontrolaStale.RMD", "KontrolaStale.Wyn", "KontrolaZmienne.RMD",
+                         "KontrolaZmienne.Wyn"};
+  const struct {
+    std::string przelacznik;
+    bool echo;
+  } przypadki[] = {{"--full", false}, {"--echo", true}, {" echo ", true}, {"Log", true}, {"ECHOES", false}};
+  for (const auto& p : przypadki) {
+    TKatalogRoboczy k("echo");
+    const TWynikProgramu w = UruchomCli({"note", kWspornik, p.przelacznik}, k);
+    // A word that is not an echo switch is an unexpected argument.
+    EXPECT_EQ(w.Kod, p.przelacznik == "ECHOES" ? 2 : 0) << p.przelacznik;
+    for (const char* plik : pliki)
+      EXPECT_EQ(std::filesystem::exists(k.Plik(plik)), p.echo) << p.przelacznik << " " << plik;
+  }
+}
+
+}  // namespace
+}  // namespace travo::testy
