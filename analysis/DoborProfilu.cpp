@@ -1,6 +1,7 @@
 // Stress and deflection checks of a rail profile and the choice of the first ticked profile that passes.
 #include "analysis/DoborProfilu.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace travo {
@@ -54,8 +55,10 @@ bool SprawdzNaprezenia(TObliczenia& obl, const TRekordBazyDanych& profil) {
   double M = -1;
   for (std::int32_t k = 1; k <= obl.LiczbaWezlowObl; ++k) {
     const TRekordWezlowy& r = *obl.Wezel(k);
-    for (const double m : {r.maxMomentL, r.minMomentL, r.maxMomentP, r.minMomentP})
-      M = std::fmax(M, std::fabs(m));
+    // Pairwise first: one comparison per node on the running maximum keeps the loop short.
+    const double m = std::max(std::max(std::fabs(r.maxMomentL), std::fabs(r.minMomentL)),
+                              std::max(std::fabs(r.maxMomentP), std::fabs(r.minMomentP)));
+    if (m > M) M = m;
   }
   if (M < 0) return false;
   if (!(profil.WskaznikWx_m3 >= kMinWskaznik)) return false;

@@ -26,19 +26,20 @@ std::size_t U(std::int64_t i) {
 
 }  // namespace
 
-void TObliczenia::ZwolnijTabObl() {
-  TabObl.Wyczysc();
+void TObliczenia::ZwolnijWezly() {
   wezly_.clear();
   pozycjeWezlow_.clear();
   LiczbaWezlowObl = 0;
 }
 
+void TObliczenia::ZwolnijTabObl() {
+  TabObl.Wyczysc();
+  ZwolnijWezly();
+}
+
 double TObliczenia::SumaSil(bool stale) const {
   double suma = 0;
-  for (const std::int32_t i : TabObl.Pozycje()) {
-    const PRekordWezlowy r = TabObl[U(i)];
-    suma += stale ? r->silaStala : r->silaZmienna;
-  }
+  for (const PRekordWezlowy r : TabObl.Rekordy()) suma += stale ? r->silaStala : r->silaZmienna;
   return suma;
 }
 
@@ -68,10 +69,13 @@ void TObliczenia::DodajSile(PRekordWezlowy r, double sila, bool stale) {
 // Each record takes half the weight of the segment to its left and gives the
 // other half to its predecessor: q·(i − a)/2000 N with q in N/m and mm positions.
 double TObliczenia::RozlozCiezarWlasny(double q) {
+  const auto& pozycje = TabObl.Pozycje();
+  const auto& rekordy = TabObl.Rekordy();
   std::int32_t a = 0;
   PRekordWezlowy poprzedni = nullptr;
-  for (const std::int32_t i : TabObl.Pozycje()) {
-    const PRekordWezlowy r = TabObl[U(i)];
+  for (std::size_t k = 0; k < rekordy.size(); ++k) {
+    const std::int32_t i = pozycje[k];
+    const PRekordWezlowy r = rekordy[k];
     const double udzial = q * (i - a) / 2000.0;
     r->silaStala += udzial;
     if (i > 0 && poprzedni != nullptr) poprzedni->silaStala += udzial;
@@ -82,15 +86,15 @@ double TObliczenia::RozlozCiezarWlasny(double q) {
 }
 
 bool TObliczenia::Numeruj() {
-  wezly_.clear();
-  pozycjeWezlow_.clear();
-  LiczbaWezlowObl = 0;
+  ZwolnijWezly();
+  const auto& pozycje = TabObl.Pozycje();
+  const auto& rekordy = TabObl.Rekordy();
   try {
-    for (const std::int32_t i : TabObl.Pozycje()) {
-      const PRekordWezlowy r = TabObl[U(i)];
+    for (std::size_t k = 0; k < rekordy.size(); ++k) {
+      const PRekordWezlowy r = rekordy[k];
       if (!(r->podpora || r->obciazenie || r->odczyt)) continue;
       wezly_.push_back(r);
-      pozycjeWezlow_.push_back(i);
+      pozycjeWezlow_.push_back(pozycje[k]);
       r->nrWezel = ++LiczbaWezlowObl;
     }
   } catch (const std::exception&) {
@@ -129,9 +133,12 @@ bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor&
                                 double& ciezarWlasny) {
   ciezarWlasny = 0;
   // 1. An empty table of R(L) + 1 entries.
-  ZwolnijTabObl();
+  ZwolnijWezly();
   const double RLd = ZaokraglijParzyscie(L);
-  if (!(RLd >= 0 && RLd <= kMaxDlugoscTablicy)) return false;
+  if (!(RLd >= 0 && RLd <= kMaxDlugoscTablicy)) {
+    TabObl.Wyczysc();
+    return false;
+  }
   const auto RL = static_cast<std::int64_t>(RLd);
   if (!TabObl.Utworz(U(RL) + 1)) return false;
   std::int64_t i = 0;

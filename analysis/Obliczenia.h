@@ -65,6 +65,7 @@ class TObliczenia {
   std::int32_t PozycjaWezla(std::int32_t k) const { return pozycjeWezlow_[static_cast<std::size_t>(k - 1)]; }
 
  private:
+  void ZwolnijWezly();
   void UtworzSasiadow(std::int64_t i, std::int64_t RL);
   void OznaczWezelObciazenia(std::int64_t i, std::int64_t RL);
   void DodajSile(PRekordWezlowy r, double sila, bool stale);
@@ -73,8 +74,10 @@ class TObliczenia {
   void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
   bool UkladNiezmienny(double E, double J) const;
   void UstawObciazenia(bool stale);
-  void WartosciWezla(std::int32_t o, double& w, double& ML, double& MP, double& VL, double& VP, double& r,
-                     double& m) const;
+  struct TWartosciWezla {
+    double w, ML, MP, VL, VP, r, m;
+  };
+  TWartosciWezla WartosciWezla(std::int32_t o) const;
 
   std::vector<PRekordWezlowy> wezly_;        // numbered nodes in order
   std::vector<std::int32_t> pozycjeWezlow_;  // their positions [mm]

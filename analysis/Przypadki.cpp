@@ -33,19 +33,20 @@ void TObliczenia::UstawObciazenia(bool stale) {
 // the node, support reaction r [N] up (the shear jump) and fixed-end moment m.
 // Where no shear jump belongs, the lumping of distributed loads would leave an
 // artificial step, so the two sides are averaged.
-void TObliczenia::WartosciWezla(std::int32_t o, double& w, double& ML, double& MP, double& VL, double& VP,
-                                double& r, double& m) const {
+TObliczenia::TWartosciWezla TObliczenia::WartosciWezla(std::int32_t o) const {
   const TModelMES& M = ModelMES;
   const std::int32_t n = LiczbaWezlowObl;
   const TRekordWezlowy& rek = *Wezel(o);
-  w = -1000.0 * M.Przemieszczenia[3 * o - 1];
-  ML = o > 1 ? -M.M2[o - 1] : 0.0;
-  MP = o < n ? M.M1[o] : 0.0;
-  VL = o > 1 ? -M.T[o - 1] : 0.0;
-  VP = o < n ? -M.T[o] : 0.0;
-  if (o > 1 && o < n && !rek.SkokPoprzecznejStale) VL = VP = (VL + VP) / 2;
-  r = rek.podpora ? VL - VP : 0.0;
-  m = rek.utwierdzenie ? M.Reakcje[3 * o] : 0.0;
+  TWartosciWezla v;
+  v.w = -1000.0 * M.Przemieszczenia[3 * o - 1];
+  v.ML = o > 1 ? -M.M2[o - 1] : 0.0;
+  v.MP = o < n ? M.M1[o] : 0.0;
+  v.VL = o > 1 ? -M.T[o - 1] : 0.0;
+  v.VP = o < n ? -M.T[o] : 0.0;
+  if (o > 1 && o < n && !rek.SkokPoprzecznejStale) v.VL = v.VP = (v.VL + v.VP) / 2;
+  v.r = rek.podpora ? v.VL - v.VP : 0.0;
+  v.m = rek.utwierdzenie ? M.Reakcje[3 * o] : 0.0;
+  return v;
 }
 
 // A straight beam stands when two supports hold it, or one fixed support
@@ -66,7 +67,6 @@ bool TObliczenia::UkladNiezmienny(double E, double J) const {
 
 bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
   if (!UkladNiezmienny(E, J) || !ZbudujModelMES(E, A, J)) return false;
-  double w, ML, MP, VL, VP, r, m;
 
   // Permanent case: the start of every envelope.
   UstawObciazenia(true);
@@ -74,7 +74,7 @@ bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
   if (!ModelMES.Oblicz()) return false;
   for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) {
     TRekordWezlowy& k = *Wezel(o);
-    WartosciWezla(o, w, ML, MP, VL, VP, r, m);
+    const auto [w, ML, MP, VL, VP, r, m] = WartosciWezla(o);
     k.maxUgiecie = k.minUgiecie = w;
     k.maxMomentL = k.minMomentL = ML;
     k.maxMomentP = k.minMomentP = MP;
@@ -91,7 +91,7 @@ bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
   if (!ModelMES.ObliczPonownie()) return false;
   for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) {
     TRekordWezlowy& k = *Wezel(o);
-    WartosciWezla(o, w, ML, MP, VL, VP, r, m);
+    const auto [w, ML, MP, VL, VP, r, m] = WartosciWezla(o);
     Podnies(k.maxUgiecie, w);
     Obniz(k.minUgiecie, w);
     Podnies(k.maxMomentP, MP);

@@ -1,25 +1,43 @@
 // The node table's record storage and position index.
 #include "analysis/TabObl.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <type_traits>
 
 namespace travo {
 
+// Only the entries that hold a record are cleared, so a table of the same
+// length is ready again at the cost of its nodes, not of its millimetres.
+void TObliczenia_TabObl::ZwolnijRekordy() {
+  for (const std::int32_t i : utworzone_) wpisy_[static_cast<std::size_t>(i)] = nullptr;
+  // Released records are zero-filled in bulk, which is much cheaper than
+  // clearing each one as it is handed out again.
+  static_assert(std::is_trivially_copyable_v<TRekordWezlowy>);
+  for (std::size_t b = 0; b * kRozmiarBloku < uzyte_; ++b)
+    std::memset(static_cast<void*>(bloki_[b].get()), 0,
+                std::min(kRozmiarBloku, uzyte_ - b * kRozmiarBloku) * sizeof(TRekordWezlowy));
+  utworzone_.clear();
+  pozycje_.clear();
+  rekordy_.clear();
+  uzyte_ = 0;
+}
+
 bool TObliczenia_TabObl::Utworz(std::size_t dlugosc) {
-  Wyczysc();
+  ZwolnijRekordy();
   try {
-    wpisy_.assign(dlugosc, nullptr);
+    wpisy_.resize(dlugosc, nullptr);
   } catch (const std::exception&) {
-    wpisy_.clear();
+    Wyczysc();
     return false;
   }
   return true;
 }
 
 void TObliczenia_TabObl::Wyczysc() {
+  ZwolnijRekordy();
   wpisy_.clear();
-  pozycje_.clear();
-  uzyte_ = 0;
 }
 
 PRekordWezlowy TObliczenia_TabObl::NowyRekord(std::size_t i) {
@@ -31,25 +49,37 @@ PRekordWezlowy TObliczenia_TabObl::NowyRekord(std::size_t i) {
   const std::size_t blok = uzyte_ / kRozmiarBloku;
   try {
     if (blok == bloki_.size()) bloki_.push_back(std::make_unique<TRekordWezlowy[]>(kRozmiarBloku));
+    utworzone_.push_back(static_cast<std::int32_t>(i));
   } catch (const std::exception&) {
     return nullptr;  // the entry stays empty; generation goes on without it
   }
-  PRekordWezlowy r = &bloki_[blok][uzyte_ % kRozmiarBloku];
+  PRekordWezlowy r = &bloki_[blok][uzyte_ % kRozmiarBloku];  // zero-filled by ZwolnijRekordy or make_unique
   ++uzyte_;
-  *r = TRekordWezlowy{};
   wpisy_[i] = r;
   return r;
 }
 
+// Records are created for the few special points first and for the regular
+// reading points last, in increasing order. So the creation order is an
+// unordered head followed by one ascending run: sorting the head and merging
+// costs far less than scanning every millimetre of the table.
 bool TObliczenia_TabObl::Uporzadkuj() {
-  pozycje_.clear();
+  auto poczatekSerii = utworzone_.end();
+  while (poczatekSerii != utworzone_.begin() &&
+         (poczatekSerii == utworzone_.end() || *(poczatekSerii - 1) < *poczatekSerii))
+    --poczatekSerii;
   try {
-    pozycje_.reserve(uzyte_);  // every record came from the pool, so no push_back below allocates
+    pozycje_.resize(utworzone_.size());
+    rekordy_.resize(utworzone_.size());
   } catch (const std::exception&) {
+    pozycje_.clear();
+    rekordy_.clear();
     return false;
   }
-  for (std::size_t i = 0; i < wpisy_.size(); ++i)
-    if (wpisy_[i] != nullptr) pozycje_.push_back(static_cast<std::int32_t>(i));
+  std::sort(utworzone_.begin(), poczatekSerii);
+  std::merge(utworzone_.begin(), poczatekSerii, poczatekSerii, utworzone_.end(), pozycje_.begin());
+  for (std::size_t k = 0; k < pozycje_.size(); ++k)
+    rekordy_[k] = wpisy_[static_cast<std::size_t>(pozycje_[k])];
   return true;
 }
 

@@ -13,7 +13,7 @@ namespace travo {
 // Entry i is the node at position i mm, or null when there is none. The table
 // owns its records; they keep their addresses until the table is cleared, and
 // their storage is reused by the next generation so that evaluating one
-// profile after another does not allocate again.
+// profile after another allocates nothing.
 class TObliczenia_TabObl {
  public:
   TObliczenia_TabObl() = default;
@@ -22,7 +22,8 @@ class TObliczenia_TabObl {
   TObliczenia_TabObl(TObliczenia_TabObl&&) = default;
   TObliczenia_TabObl& operator=(TObliczenia_TabObl&&) = default;
 
-  // Gives the table `dlugosc` empty entries; false (and an empty table) when that is impossible.
+  // Releases every record and gives the table `dlugosc` empty entries; false
+  // (and an empty table) when that is impossible.
   bool Utworz(std::size_t dlugosc);
   // Releases every record and empties the table.
   void Wyczysc();
@@ -35,18 +36,24 @@ class TObliczenia_TabObl {
   // is outside the table or the record cannot be allocated.
   PRekordWezlowy NowyRekord(std::size_t i);
 
-  // Positions of all records in increasing order, as of the last Uporzadkuj.
-  const std::vector<std::int32_t>& Pozycje() const { return pozycje_; }
-  // Collects the positions of the records; called once all nodes exist. False when out of memory.
+  // Collects the records in position order; called once all nodes exist.
+  // False when out of memory.
   bool Uporzadkuj();
+  // As of the last Uporzadkuj: the positions of all records, increasing, and the records themselves.
+  const std::vector<std::int32_t>& Pozycje() const { return pozycje_; }
+  const std::vector<PRekordWezlowy>& Rekordy() const { return rekordy_; }
 
  private:
   static constexpr std::size_t kRozmiarBloku = 512;
 
+  void ZwolnijRekordy();
+
   std::vector<PRekordWezlowy> wpisy_;
   std::vector<std::unique_ptr<TRekordWezlowy[]>> bloki_;  // record storage, reused
-  std::size_t uzyte_ = 0;                                 // records handed out from bloki_
+  std::size_t uzyte_ = 0;                                  // records handed out from bloki_
+  std::vector<std::int32_t> utworzone_;                    // occupied positions in order of creation
   std::vector<std::int32_t> pozycje_;
+  std::vector<PRekordWezlowy> rekordy_;
 };
 
 }  // namespace travo

@@ -1,0 +1,106 @@
+// Cost of one profile evaluation on the longest beam, and of a profile search in which nothing passes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "analysis/DoborProfilu.h"
+#include "files/IObaza.h"
+
+namespace travo {
+namespace {
+
+// 16 m beam on a support every metre with 30 point and 10 distributed loads,
+// half of each permanent, placed off the 10 mm grid so that each adds nodes.
+TAnalizaDanychArkuszy Belka16m(double skala) {
+  TAnalizaDanychArkuszy m;
+  m.DlugoscBelki = 16000;
+  for (int i = 0; i <= 16; ++i) m.TabPodpor.push_back({1000.0 * i, i == 0});
+  for (int i = 0; i < 30; ++i)
+    m.TabObcSkupionych.push_back({137.0 + 531.0 * i, skala * (100 + 10 * i), i % 2 == 0});
+  for (int i = 0; i < 10; ++i)
+    m.TabObcRozlozonych.push_back({403.0 + 1500.0 * i, skala * (500 + 50 * i), 903, i % 2 == 1});
+  return m;
+}
+
+const TRekordBazyDanych kProfil{"41x41x2,5", 30.0, 3.5e-4, 9.0e-8, 4.2e-6, 0.041, 235000};
+
+void BM_OcenProfil16m(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1);
+  TObliczenia o;
+  bool nap = false, ugi = false;
+  for (auto _ : state) benchmark::DoNotOptimize(OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi));
+  state.counters["wezly"] = o.LiczbaWezlowObl;
+}
+BENCHMARK(BM_OcenProfil16m)->Unit(benchmark::kMicrosecond);
+
+// The node table alone, and the checks after the analysis: the parts that do not solve.
+void BM_GenerujTabObl16m(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1);
+  TObliczenia o;
+  double ciezar = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych, m.TabObcRozlozonych,
+                                             kProfil.Masa_N_m, ciezar));
+}
+BENCHMARK(BM_GenerujTabObl16m)->Unit(benchmark::kMicrosecond);
+
+void BM_ObliczPrzypadki16m(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1);
+  TObliczenia o;
+  double ciezar = 0;
+  o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych, m.TabObcRozlozonych, kProfil.Masa_N_m, ciezar);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(o.ObliczPrzypadki(kModulYounga, kProfil.Przekroj_m2, kProfil.MomentJx_m4));
+}
+BENCHMARK(BM_ObliczPrzypadki16m)->Unit(benchmark::kMicrosecond);
+
+void BM_Sprawdzenia16m(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1);
+  TObliczenia o;
+  bool nap = false, ugi = false;
+  OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi);
+  for (auto _ : state) {
+    ObliczUgieciaWzgledne(o);
+    benchmark::DoNotOptimize(SprawdzNaprezenia(o, kProfil));
+    benchmark::DoNotOptimize(SprawdzUgiecia(o, kGranicaUgiecia));
+  }
+}
+BENCHMARK(BM_Sprawdzenia16m)->Unit(benchmark::kMicrosecond);
+
+// The shipped catalogue when the build has made it, else 30 made-up profiles.
+TListaProfili Katalog() {
+  TIObaza baza(TRAVO_BIN_DIR "/");
+  TListaProfili lista;
+  if (std::filesystem::exists(baza.SciezkaBazyProfili) && baza.CzytajBazeProfili() && baza.PrzeliczBazeProfili()) {
+    lista = UtworzListeProfili(baza.TabProfili);
+  } else {
+    for (int i = 0; i < 30; ++i) {
+      TRekordBazyDanych p = kProfil;
+      p.NazwaProfila = std::to_string(i);
+      p.MomentJx_m4 *= 1 + i;
+      p.WskaznikWx_m3 *= 1 + i;
+      lista.push_back({p, false});
+    }
+  }
+  for (auto& p : lista) p.Zaznaczony = true;
+  return lista;
+}
+
+void BM_WybierzProfilNicNiePrzechodzi(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1000);  // far beyond any rail
+  const TListaProfili lista = Katalog();
+  TObliczenia o;
+  TRekordBazyDanych szyna;
+  bool bezOdswiezania = false;
+  for (auto _ : state) {
+    const TWynikWyboru w = WybierzProfil(o, m, lista, szyna, bezOdswiezania, [] {});
+    if (w.Znaleziony) state.SkipWithError("a profile passed");
+  }
+  state.counters["profile"] = static_cast<double>(lista.size());
+}
+BENCHMARK(BM_WybierzProfilNicNiePrzechodzi)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace travo
+
+BENCHMARK_MAIN();
