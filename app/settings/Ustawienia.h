@@ -1,0 +1,41 @@
+// Loading and saving the main window's choices and the language choice in the
+// per-user settings store: INI file "Torven/Travo.conf" under $XDG_CONFIG_HOME.
+#pragma once
+
+#include "app/settings/StanUstawien.h"
+
+class QSettings;
+
+namespace travo {
+
+// Layout of the store. Every value is a string: integers as decimal text,
+// Booleans as "0"/"1". Section "Konfiguracja" holds "Koszulka",
+// "PelnaNotaObliczeniowa", "WydrukWykresow", "WydrukTabel", "Optymalizacja",
+// "AktywneProfile", the three item counts (written only), "Slownik" and
+// "JezykWindows"; the sections "ModelWyswietlaneElementy",
+// "ObliczeniaWyswietlaneElementy" and "ObliczeniaWyswietlaneOpisy" hold item i
+// of their list as the Boolean value "i".
+
+// Restores the window's choices into `stan`, whose current values are the
+// defaults of missing ones (the controls' design states): the display lists
+// are ticked entirely first, the skin defaults to "Windows", an empty or
+// missing "AktywneProfile" ticks the last profile. A store that cannot be read
+// gives false and leaves every default in place. The skin name is only
+// recorded; the window applies it.
+bool WczytajUstawienia(TStanUstawien& stan);
+bool WczytajUstawienia(QSettings& magazyn, TStanUstawien& stan);
+
+// Stores the window's choices (not the language choice, which the language
+// dialog stores itself so that neither overwrites the other's newer value).
+// False when the store could not be written.
+bool ZapiszUstawienia(const TStanUstawien& stan);
+bool ZapiszUstawienia(QSettings& magazyn, const TStanUstawien& stan);
+
+// The language dialog's values "Slownik" and "JezykWindows"; `jezyk` holds the
+// defaults of missing values.
+bool WczytajUstawieniaJezyka(TUstawieniaJezyka& jezyk);
+bool WczytajUstawieniaJezyka(QSettings& magazyn, TUstawieniaJezyka& jezyk);
+bool ZapiszUstawieniaJezyka(const TUstawieniaJezyka& jezyk);
+bool ZapiszUstawieniaJezyka(QSettings& magazyn, const TUstawieniaJezyka& jezyk);
+
+}  // namespace travo
