@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
   fonts-dejavu-core fonts-wine
   xvfb xauth openbox imagemagick poppler-utils librsvg2-bin
+  clang libclang-rt-14-dev
 )
 
 missing=()
