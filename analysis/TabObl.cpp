@@ -37,7 +37,8 @@ bool TObliczenia_TabObl::Utworz(std::size_t dlugosc) {
 
 void TObliczenia_TabObl::Wyczysc() {
   ZwolnijRekordy();
-  wpisy_.clear();
+  wpisy_ = {};
+  bloki_.clear();
 }
 
 PRekordWezlowy TObliczenia_TabObl::NowyRekord(std::size_t i) {

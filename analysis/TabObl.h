@@ -25,7 +25,7 @@ class TObliczenia_TabObl {
   // Releases every record and gives the table `dlugosc` empty entries; false
   // (and an empty table) when that is impossible.
   bool Utworz(std::size_t dlugosc);
-  // Releases every record and empties the table.
+  // Releases every record and its storage and empties the table.
   void Wyczysc();
 
   std::size_t size() const { return wpisy_.size(); }

@@ -163,6 +163,24 @@ TEST(GeneracjaWezlow, RegenerationStartsFromEmptyRecords) {
   }
 }
 
+TEST(GeneracjaWezlow, AlternatingLengthsLeaveNoStaleEntries) {
+  const TBelka krotka{100, {Przegub(0), Przegub(100)}, {}, {}};
+  const TBelka dluga{300, {Przegub(0), Przegub(250)}, {Stale(125, 1)}, {{33, 5, 100, true}}};
+  const std::vector<int> pozycjeKrotkiej = Siatka({1, 99});
+  const std::vector<int> pozycjeDlugiej = Siatka({1, 124, 125, 126, 249, 251, 32, 33, 34, 132, 133, 134}, 300);
+  TObliczenia o;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Generuj(o, dluga));
+    EXPECT_EQ(PozycjeRekordow(o), pozycjeDlugiej);
+    ASSERT_TRUE(Generuj(o, krotka));
+    EXPECT_EQ(PozycjeRekordow(o), pozycjeKrotkiej);
+    EXPECT_EQ(o.TabObl[250], nullptr);
+  }
+  o.ZwolnijTabObl();
+  ASSERT_TRUE(Generuj(o, dluga));
+  EXPECT_EQ(PozycjeRekordow(o), pozycjeDlugiej);
+}
+
 TEST(GeneracjaWezlow, UnusableLengthLeavesAnEmptyTable) {
   for (const double L :
        {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e12}) {
