@@ -59,6 +59,8 @@ QMenu::item { padding: 4px 24px 4px 24px; }
 QMenu::item:selected { color: #FFFFFF; background-color: #526F8E; }
 QMenu::separator { height: 1px; background-color: #C6CDD4; margin: 3px 6px; }
 QStatusBar { background-color: #D8DDE2; }
+QCalendarWidget QToolButton { color: #FFFFFF; background: transparent; border: 1px solid transparent; }
+QCalendarWidget QToolButton:hover { border-color: #FFFFFF; }
 )");
 }
 
@@ -115,6 +117,8 @@ QMenu::item { padding: 4px 24px 4px 24px; }
 QMenu::item:selected { color: #161616; background-color: #C9832F; }
 QMenu::separator { height: 1px; background-color: #47474B; margin: 3px 6px; }
 QStatusBar { background-color: #252527; }
+QCalendarWidget QToolButton { color: #161616; background: transparent; border: 1px solid transparent; }
+QCalendarWidget QToolButton:hover { border-color: #161616; }
 )");
 }
 
@@ -184,6 +188,8 @@ QMenu::item:selected {
 }
 QMenu::separator { height: 1px; background-color: #3C6496; margin: 3px 6px; }
 QStatusBar { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #23508D, stop:1 #16304F); }
+QCalendarWidget QToolButton { color: #FFFFFF; background: transparent; border: 1px solid transparent; }
+QCalendarWidget QToolButton:hover { border-color: #FFFFFF; }
 )");
 }
 
@@ -227,6 +233,8 @@ QMenu::item { padding: 5px 24px 5px 24px; }
 QMenu::item:selected { color: #FFFFFF; background-color: #1373A9; }
 QMenu::separator { height: 1px; background-color: #4A5562; margin: 3px 0px; }
 QStatusBar { background-color: #1373A9; color: #FFFFFF; }
+QCalendarWidget QToolButton { color: #FFFFFF; background: transparent; border: 1px solid transparent; }
+QCalendarWidget QToolButton:hover { border-color: #FFFFFF; }
 )");
 }
 
