@@ -127,22 +127,12 @@ void TObliczenia::RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& 
   }
 }
 
-bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
-                                const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
-                                const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, double Masa_N_m,
-                                double& ciezarWlasny) {
-  ciezarWlasny = 0;
-  // 1. An empty table of R(L) + 1 entries.
-  ZwolnijWezly();
-  const double RLd = ZaokraglijParzyscie(L);
-  if (!(RLd >= 0 && RLd <= kMaxDlugoscTablicy)) {
-    TabObl.Wyczysc();
-    return false;
-  }
-  const auto RL = static_cast<std::int64_t>(RLd);
-  if (!TabObl.Utworz(U(RL) + 1)) return false;
+// Steps 2–5: every node exists afterwards. Supports come first, so that a
+// support replaces a neighbour record of an earlier support.
+void TObliczenia::UtworzWezly(double L, std::int64_t RL, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+                              const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                              const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone) {
   std::int64_t i = 0;
-
   // 2. Supports replace whatever an earlier support put at their position.
   for (const TOpisPodpory& p : podpory) {
     if (!Pozycja(p.x_mm, RL, i)) continue;
@@ -161,7 +151,7 @@ bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor&
   for (const TOpisObciazeniaRozlozonego& p : rozlozone) {
     if (!Pozycja(p.x_mm, RL, i)) continue;
     OznaczWezelObciazenia(i, RL);
-    const double e = std::min(ZaokraglijParzyscie(p.x_mm + p.szerokosc_mm), RLd);
+    const double e = std::min(ZaokraglijParzyscie(p.x_mm + p.szerokosc_mm), static_cast<double>(RL));
     if (Pozycja(e, RL, i)) OznaczWezelObciazenia(i, RL);
   }
   // 5. Reading points: both ends and every 10 mm.
@@ -174,6 +164,23 @@ bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor&
   odczyt(RL);
   const auto kMax = static_cast<std::int64_t>(std::trunc(L / 10));
   for (std::int64_t k = 0; k <= kMax && 10 * k <= RL; ++k) odczyt(10 * k);
+}
+
+bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+                                const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                                const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, double Masa_N_m,
+                                double& ciezarWlasny) {
+  ciezarWlasny = 0;
+  // 1. An empty table of R(L) + 1 entries.
+  ZwolnijWezly();
+  const double RLd = ZaokraglijParzyscie(L);
+  if (!(RLd >= 0 && RLd <= kMaxDlugoscTablicy)) {
+    TabObl.Wyczysc();
+    return false;
+  }
+  const auto RL = static_cast<std::int64_t>(RLd);
+  if (!TabObl.Utworz(U(RL) + 1)) return false;
+  UtworzWezly(L, RL, podpory, skupione, rozlozone);
   if (!TabObl.Uporzadkuj()) return false;
 
   // 6. Self weight over the final node set, 7. numbering.
@@ -181,6 +188,7 @@ bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor&
   if (!Numeruj()) return false;
 
   // 8. Point forces; a permanent one keeps the shear jump at its node.
+  std::int64_t i = 0;
   for (const TOpisObciazeniaSkupionego& p : skupione) {
     if (!Pozycja(p.x_mm, RL, i) || TabObl[U(i)] == nullptr) continue;
     const PRekordWezlowy r = TabObl[U(i)];

@@ -66,6 +66,9 @@ class TObliczenia {
 
  private:
   void ZwolnijWezly();
+  void UtworzWezly(double L, std::int64_t RL, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+                   const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                   const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone);
   void UtworzSasiadow(std::int64_t i, std::int64_t RL);
   void OznaczWezelObciazenia(std::int64_t i, std::int64_t RL);
   void DodajSile(PRekordWezlowy r, double sila, bool stale);
