@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "app/cycle/ArgumentEcha.h"
+#include "cli/travo-cli/Polecenia.h"
 #include "files/IObaza.h"
 
 namespace travo::cli {
@@ -49,12 +50,18 @@ bool CzytajOpcje(const QCommandLineParser& parser, TOpcjeCli& opcje, QString& bl
     return false;
   }
   opcje.Polecenie = pozycyjne.takeFirst();
-  if (pozycyjne.size() != 1) {
-    blad = pozycyjne.isEmpty() ? QStringLiteral("no project file given")
-                               : QStringLiteral("unexpected argument '%1'").arg(pozycyjne.at(1));
+  const TPolecenie* polecenie = ZnajdzPolecenie(opcje.Polecenie);
+  const qsizetype dodatkowe = polecenie ? polecenie->ArgumentyPoProjekcie : 0;
+  if (pozycyjne.size() > 1 + dodatkowe) {
+    blad = QStringLiteral("unexpected argument '%1'").arg(pozycyjne.at(1 + dodatkowe));
     return false;
   }
-  opcje.Projekt = pozycyjne.front();
+  if (pozycyjne.isEmpty()) {
+    blad = QStringLiteral("no project file given");
+    return false;
+  }
+  opcje.Projekt = pozycyjne.takeFirst();
+  opcje.Argumenty = pozycyjne;
 
   const QString strona = parser.value(QStringLiteral("page")).trimmed();
   if (strona != QStringLiteral("0") && strona != QStringLiteral("1")) {

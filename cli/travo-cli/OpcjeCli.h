@@ -16,6 +16,7 @@ inline constexpr int kKodBladWywolania = 2;  // unknown command, missing argumen
 struct TOpcjeCli {
   QString Polecenie;                        // subcommand name
   QString Projekt;                          // project file (.TRV)
+  QStringList Argumenty;                    // the command's positional arguments after the project
   QString Katalog;                          // profiles catalogue file
   QStringList Profile;                      // profiles to tick; empty: every profile
   bool PelnaNota = false;                   // "Pełna nota"

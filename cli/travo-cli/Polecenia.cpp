@@ -1,6 +1,8 @@
 // The table of travo-cli subcommands.
 #include "cli/travo-cli/Polecenia.h"
 
+#include "cli/travo-cli/RenderOpcje.h"
+
 namespace travo::cli {
 
 namespace {
@@ -8,6 +10,9 @@ namespace {
 constexpr TPolecenie kPolecenia[] = {
     {"note", "print the calculation note, one line per note line (UTF-8)", PolecenieNote, nullptr},
     {"json", "print the results of the cycle as one JSON object", PolecenieJson, nullptr},
+    {"render",
+     "draw the page the window shows into a PNG file, background transparent: render <project.TRV> <out.png>",
+     PolecenieRender, DodajOpcjeRender, 1},
 };
 
 }  // namespace

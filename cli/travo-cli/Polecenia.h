@@ -15,10 +15,13 @@ struct TPolecenie {
   int (*Uruchom)(const TOpcjeCli& opcje, const QCommandLineParser& parser);
   // Adds the command's own options, if it has any (may be null).
   void (*DodajOpcje)(QCommandLineParser& parser);
+  // Positional arguments the command takes after the project file.
+  int ArgumentyPoProjekcie = 0;
 };
 
 int PolecenieNote(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieJson(const TOpcjeCli& opcje, const QCommandLineParser& parser);
+int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 
 // Every command, in the order --help lists them.
 std::span<const TPolecenie> Polecenia();

@@ -6,6 +6,7 @@
 
 #include "cli/travo-cli/OpcjeCli.h"
 #include "cli/travo-cli/Polecenia.h"
+#include "cli/travo-cli/RenderAplikacja.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int Blad(const QString& tekst, int kod) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication aplikacja(argc, argv);
+  const auto aplikacja = UtworzAplikacje(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("travo-cli"));
 
   QCommandLineParser parser;

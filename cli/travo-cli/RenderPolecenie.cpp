@@ -1,0 +1,41 @@
+// travo-cli render: the picture the window's drawing area shows, written as a PNG file.
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include "cli/travo-cli/Polecenia.h"
+#include "cli/travo-cli/Przebieg.h"
+#include "cli/travo-cli/RenderObraz.h"
+#include "cli/travo-cli/RenderOpcje.h"
+
+namespace travo::cli {
+
+namespace {
+
+int Blad(const QString& tekst, int kod) {
+  QTextStream(stderr) << "travo-cli: " << tekst << Qt::endl;
+  return kod;
+}
+
+}  // namespace
+
+int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
+  TOpcjeRender render;
+  QString blad;
+  if (!CzytajOpcjeRender(opcje, parser, render, blad)) return Blad(blad, kKodBladWywolania);
+  // Text cannot be measured or drawn without a GUI application.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    return Blad(QStringLiteral("render needs a GUI application"), kKodBladDanych);
+
+  const auto przebieg = UruchomCykl(opcje, blad);
+  if (!przebieg) return Blad(blad, kKodBladDanych);
+  const QImage obraz = RysujObrazStrony(*przebieg, render);
+  if (obraz.isNull())
+    return Blad(
+        QStringLiteral("cannot make a picture of %1x%2 pixels").arg(render.Szerokosc).arg(render.Wysokosc),
+        kKodBladDanych);
+  if (!obraz.save(render.Wyjscie, "PNG"))
+    return Blad(QStringLiteral("cannot write the picture '%1'").arg(render.Wyjscie), kKodBladDanych);
+  return kKodSukces;
+}
+
+}  // namespace travo::cli
