@@ -59,6 +59,9 @@ bool Zapisz(const std::string& sciezka, std::string_view bajty, const std::strin
   struct stat cel {};
   const bool istnieje = ::stat(sciezka.c_str(), &cel) == 0;
   if (sciezka.empty() || (istnieje && !S_ISREG(cel.st_mode))) return false;
+  // A file we may not write stays as it is: renaming the new file over it
+  // would get round its read-only mark.
+  if (istnieje && ::faccessat(AT_FDCWD, sciezka.c_str(), W_OK, AT_EACCESS) != 0) return false;
 
   std::string tymczasowy;
   const int fd = UtworzTymczasowy(sciezka, tymczasowy);
