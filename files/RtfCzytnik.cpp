@@ -262,6 +262,8 @@ void TInterpreterRtf::Formatowanie(TSlowoRtf s, const TLeksem& l) {
     case TSlowoRtf::WciecieLewe: a.WciecieLewe = p; break;
     case TSlowoRtf::WcieciePrawe: a.WcieciePrawe = p; break;
     case TSlowoRtf::WciecieAkapitu: a.WciecieAkapitu = p; break;
+    case TSlowoRtf::OdstepPrzed: a.OdstepPrzed = std::max(p, 0); break;
+    case TSlowoRtf::OdstepPo: a.OdstepPo = std::max(p, 0); break;
     default: break;
   }
   // clang-format on

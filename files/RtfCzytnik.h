@@ -33,6 +33,8 @@ struct TStanAkapitu {
   int WciecieLewe = 0;
   int WcieciePrawe = 0;
   int WciecieAkapitu = 0;  // of the first line, relative to the left indent
+  int OdstepPrzed = 0;     // space before the paragraph (\sb)
+  int OdstepPo = 0;        // space after the paragraph (\sa)
 
   bool operator==(const TStanAkapitu&) const = default;
 };

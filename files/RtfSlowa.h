@@ -47,6 +47,8 @@ enum class TSlowoRtf {
   WciecieLewe,
   WcieciePrawe,
   WciecieAkapitu,
+  OdstepPrzed,  // \sb
+  OdstepPo,     // \sa
   KoniecAkapitu,  // \par, \sect, \row
   KoniecWiersza,  // \line
   Tabulator,      // \tab, \cell

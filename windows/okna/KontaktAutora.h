@@ -1,0 +1,18 @@
+// The maker's contact e-mail address, kept in the per-user settings.
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+namespace travo {
+
+// The address used when the settings hold none.
+inline constexpr const char* kDomyslnyAdresKontaktowy = "biuro@torven.example";
+
+// Value "KontaktEmail" of section "Konfiguracja"; the default when missing or blank.
+QString AdresKontaktowy(const QSettings& ustawienia);
+// The same from the program's settings store.
+QString AdresKontaktowy();
+
+}  // namespace travo
