@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <clocale>
 
 #include "cli/travo-cli/OpcjeCli.h"
 #include "cli/travo-cli/Polecenia.h"
@@ -47,6 +48,9 @@ int Blad(const QString& tekst, int kod) {
 
 int main(int argc, char* argv[]) {
   const auto aplikacja = UtworzAplikacje(argc, argv);
+  // The application object adopts the environment's locale; the analysis echo
+  // files are formatted by the C library and must keep the decimal point.
+  std::setlocale(LC_NUMERIC, "C");
   QCoreApplication::setApplicationName(QStringLiteral("travo-cli"));
 
   QCommandLineParser parser;
