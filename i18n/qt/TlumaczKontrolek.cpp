@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,17 +225,21 @@ class TPrzebiegOkna {
     }
   }
 
-  // The grid's hint, then the heading cell of every column. A heading cell is
-  // one the user cannot edit; a column whose row 0 holds data (the beam length
-  // beside its caption) keeps its step but is never written, so replay never
-  // puts an old value back over the user's input.
+  // The grid's hint, then the heading cell of every column: the column's
+  // header item while the header shows, else the cell in row 0 when the user
+  // cannot edit it (a caption beside a value, as in the beam-length grid). A
+  // column without a heading keeps its step but is never written, so replay
+  // never puts an old value back over the user's input.
   void Siatka(const QString& nazwa, QTableWidget* t) {
     Podpowiedz(nazwa, t);
+    const bool naglowki = !t->horizontalHeader()->isHidden();
     for (int k = 0; k < t->columnCount(); ++k) {
       const QString id = nazwa + QStringLiteral(": ") + QString::number(k);
       const auto ktory = static_cast<std::size_t>(k) + 1;  // after the hint
-      QTableWidgetItem* p = t->rowCount() > 0 ? t->item(0, k) : nullptr;
-      if (p && !(p->flags() & Qt::ItemIsEditable))
+      QTableWidgetItem* p = naglowki            ? t->horizontalHeaderItem(k)
+                            : t->rowCount() > 0 ? t->item(0, k)
+                                                : nullptr;
+      if (p && (naglowki || !(p->flags() & Qt::ItemIsEditable)))
         Krok(
             id, [p] { return p->text(); }, [p](const QString& s) { p->setText(s); }, ktory);
       else

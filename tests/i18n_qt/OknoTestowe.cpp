@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,10 +88,12 @@ TOknoTestowe NoweOknoTestowe() {
   o.GroupBoxPodpory = Nowy<QGroupBox>("GroupBoxPodpory", " Podpory: ", panel);
   o.StringGridPodpory = Nowy<QTableWidget>("StringGridPodpory", 2, 2, o.GroupBoxPodpory);
   NadajPodpowiedz(o.StringGridPodpory, "Edycja podpór.");
-  o.StringGridPodpory->setItem(0, 0, Naglowek("Rodzaj"));
-  o.StringGridPodpory->setItem(0, 1, Naglowek("X [mm]"));
-  o.StringGridPodpory->setItem(1, 0, new QTableWidgetItem("przegub"));
+  o.StringGridPodpory->setHorizontalHeaderItem(0, new QTableWidgetItem("Rodzaj"));
+  o.StringGridPodpory->setHorizontalHeaderItem(1, new QTableWidgetItem("X [mm]"));
+  o.StringGridPodpory->setItem(0, 0, Naglowek("przegub"));  // the fixed kind cell of a data row
+  o.StringGridPodpory->setItem(0, 1, new QTableWidgetItem("250"));
   o.StringGridDlugoscBelki = Nowy<QTableWidget>("StringGridDlugoscBelki", 1, 2, o.GroupBoxPodpory);
+  o.StringGridDlugoscBelki->horizontalHeader()->hide();
   o.StringGridDlugoscBelki->setItem(0, 0, Naglowek("L [mm] ="));
   o.StringGridDlugoscBelki->setItem(0, 1, new QTableWidgetItem("1000"));
 

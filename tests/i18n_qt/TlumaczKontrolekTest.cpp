@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -178,12 +179,13 @@ std::vector<TTekst> Teksty() {
        " Podpory: ", " Supports: ", " Podpory: "},
       {"grid hint", [](O o) { return o.StringGridPodpory->toolTip(); }, "Edycja podpór.", "Editing supports.",
        "Edycja podpór."},
-      {"grid heading 0", [](O o) { return o.StringGridPodpory->item(0, 0)->text(); }, "Rodzaj", "Kind",
-       "Art"},
-      {"grid heading 1", [](O o) { return o.StringGridPodpory->item(0, 1)->text(); }, "X [mm]", "X [mm]",
-       "X [mm]"},
-      {"grid data", [](O o) { return o.StringGridPodpory->item(1, 0)->text(); }, "przegub", "przegub",
+      {"grid heading 0", [](O o) { return o.StringGridPodpory->horizontalHeaderItem(0)->text(); }, "Rodzaj",
+       "Kind", "Art"},
+      {"grid heading 1", [](O o) { return o.StringGridPodpory->horizontalHeaderItem(1)->text(); }, "X [mm]",
+       "X [mm]", "X [mm]"},
+      {"grid data", [](O o) { return o.StringGridPodpory->item(0, 0)->text(); }, "przegub", "przegub",
        "przegub"},
+      {"grid data value", [](O o) { return o.StringGridPodpory->item(0, 1)->text(); }, "250", "250", "250"},
       {"tab caption", [](O o) { return o.PageControl->tabText(0); }, "Dane", "Data", "Dane"},
       {"tab hint", [](O o) { return o.PageControl->tabToolTip(0); }, "Strona danych", "Data page",
        "Strona danych"},
