@@ -1,0 +1,142 @@
+// The main window's persisted choices and skins, and its input as a project.
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
+
+#include "app/settings/Koszulki.h"
+#include "app/settings/TEditStyleHookColor.h"
+#include "app/settings/Ustawienia.h"
+#include "app/window/Kontrolki.h"
+#include "app/window/ListyKontrolne.h"
+#include "app/window/TFormMain.h"
+#include "app/window/TPanelRysunku.h"
+#include "app/window/TSiatkaArkusza.h"
+
+namespace travo {
+
+namespace {
+
+TKolor KolorRysunku(const QColor& k) {
+  return {static_cast<std::uint8_t>(k.red()), static_cast<std::uint8_t>(k.green()),
+          static_cast<std::uint8_t>(k.blue())};
+}
+
+// Date and time as the user's locale writes them briefly; midnight shows the date alone.
+std::string TekstDaty(const QDateTime& czas, const QLocale& jezyk) {
+  QString t = jezyk.toString(czas.date(), QLocale::ShortFormat);
+  if (czas.time() != QTime(0, 0)) t += QLatin1Char(' ') + jezyk.toString(czas.time(), QLocale::LongFormat);
+  return S(t);
+}
+
+}  // namespace
+
+const std::string& TFormMain::AktywnaKoszulka() const {
+  return koszulki_->AktywnaKoszulka();
+}
+
+void TFormMain::UstawKoszulke(const std::string& nazwa) {
+  std::string blad;
+  // The colours of the name apply even when no theme of that name exists.
+  if (!koszulki_->UstawKoszulke(nazwa, Kolory, blad)) Komunikat(Q(blad));
+  ZastosujKolory();
+}
+
+void TFormMain::ZastosujKolory() {
+  ModulEkranowy.KolorLinii = KolorRysunku(Kolory.KolorLinii);
+  ModulEkranowy.KolorPodpor = KolorRysunku(Kolory.KolorPodpor);
+  ImageLogoNaCiemnaKoszulke->setVisible(Kolory.LogoNaCiemnaKoszulke);
+  ImageLogoNaJasnaKoszulke->setVisible(!Kolory.LogoNaCiemnaKoszulke);
+  hookObiektu_->UstawKolory(Kolory.TloOpisow, Kolory.TekstOpisow);
+  hookNoty_->UstawKolory(Kolory.TloOpisow, Kolory.TekstOpisow);
+  hookDaty_->UstawKolory(Kolory.TloDaty, Kolory.TekstDaty);
+  // The caption's text colour is the skin's until the next cycle colours it.
+  hookSzyny_->UstawKolory(Kolory.TloSzyny, Kolory.TekstSzyny);
+  PanelRysunek->UstawTlo(Kolory.TloRysunku);
+  for (TSiatkaArkusza* s : {StringGridPodpory, StringGridObciazenieSkupione, StringGridObciazenieRozlozone}) {
+    s->UstawTloRodzaju(Kolory.TloSzyny);
+  }
+}
+
+TStanUstawien TFormMain::StanUstawien() const {
+  TStanUstawien s;
+  s.Koszulka = AktywnaKoszulka();
+  s.PelnaNotaObliczeniowa = CheckBoxPelnaNotaObliczeniowa->isChecked();
+  s.DrukujWykresy = CheckBoxDrukujWykresy->isChecked();
+  s.DrukujTabele = CheckBoxDrukujTabele->isChecked();
+  s.Optymalizacja = CheckBoxOptymalizacja->isChecked();
+  s.Profile = Cykl.ListaProfili;
+  const std::vector<bool> z = Zaznaczenia(CheckListBoxSzynyMontazowe);
+  for (size_t i = 0; i < z.size() && i < s.Profile.size(); ++i) s.Profile[i].Zaznaczony = z[i];
+  s.ModelWyswietlaneElementy = Zaznaczenia(CheckListBoxModelWyswietlaneElementy);
+  s.ObliczeniaWyswietlaneElementy = Zaznaczenia(CheckListBoxObliczeniaWyswietlaneElementy);
+  s.ObliczeniaWyswietlaneOpisy = Zaznaczenia(CheckListBoxObliczeniaWyswietlaneOpisy);
+  return s;
+}
+
+void TFormMain::UstawStanUstawien(const TStanUstawien& s) {
+  UstawKoszulke(s.Koszulka);
+  CheckBoxPelnaNotaObliczeniowa->setChecked(s.PelnaNotaObliczeniowa);
+  CheckBoxDrukujWykresy->setChecked(s.DrukujWykresy);
+  CheckBoxDrukujTabele->setChecked(s.DrukujTabele);
+  CheckBoxOptymalizacja->setChecked(s.Optymalizacja);
+  std::vector<bool> profile;
+  for (const TProfilNaLiscie& p : s.Profile) profile.push_back(p.Zaznaczony);
+  UstawZaznaczenia(CheckListBoxSzynyMontazowe, profile);
+  UstawZaznaczenia(CheckListBoxModelWyswietlaneElementy, s.ModelWyswietlaneElementy);
+  UstawZaznaczenia(CheckListBoxObliczeniaWyswietlaneElementy, s.ObliczeniaWyswietlaneElementy);
+  UstawZaznaczenia(CheckListBoxObliczeniaWyswietlaneOpisy, s.ObliczeniaWyswietlaneOpisy);
+}
+
+void TFormMain::WczytajUstawienia() {
+  // The controls' current states are the defaults of missing values.
+  TStanUstawien s = StanUstawien();
+  travo::WczytajUstawienia(s);
+  UstawStanUstawien(s);
+  ustawieniaWczytane_ = true;
+}
+
+void TFormMain::ZapiszUstawienia() const {
+  travo::ZapiszUstawienia(StanUstawien());
+}
+
+TProjekt TFormMain::Projekt() const {
+  TProjekt p;
+  p.Data = TekstDaty(DateTimePicker->dateTime(), locale());
+  p.Autor = S(EditAutor->text());
+  p.NazwaPodpory = S(EditNazwaPodpory->text());
+  p.Arkusze = Arkusze;
+  const QString obiekt = RichEditObiekt->toPlainText();
+  if (!obiekt.isEmpty()) {
+    for (const QString& w : obiekt.split(QLatin1Char('\n'))) p.Obiekt.push_back(S(w));
+  }
+  return p;
+}
+
+void TFormMain::UstawProjekt(const TProjekt& p) {
+  EditAutor->setText(Q(p.Autor));
+  EditNazwaPodpory->setText(Q(p.NazwaPodpory));
+  Arkusze = p.Arkusze;
+  for (TSiatkaArkusza* s : {StringGridDlugoscBelki, StringGridPodpory, StringGridObciazenieSkupione,
+                            StringGridObciazenieRozlozone}) {
+    s->Odswiez();
+  }
+  QStringList obiekt;
+  for (const std::string& w : p.Obiekt) obiekt << Q(w);
+  RichEditObiekt->setPlainText(obiekt.join(QLatin1Char('\n')));
+}
+
+bool TFormMain::CzytajProjekt(const std::string& sciezka) {
+  TProjekt p = Projekt();
+  if (!travo::CzytajProjekt(sciezka, PlikiProjektu, p)) return false;
+  UstawProjekt(p);
+  return true;
+}
+
+bool TFormMain::ZapiszProjekt(const std::string& sciezka) const {
+  return travo::ZapiszProjekt(sciezka, PlikiProjektu, Projekt());
+}
+
+}  // namespace travo
