@@ -26,8 +26,10 @@ struct TElementRamy {
   // with rows (c, s, 0), (−s, c, 0), (0, 0, 1).
   void MacierzGlobalna(double k[6][6]) const;
 
-  // Local end forces F = k·d from the global displacements of the two ends.
-  void SilyKoncowe(const double u1[3], const double u2[3], double F[6]) const;
+  // Local end forces F = k·d from the global displacements of the two ends, as
+  // the model stores them: N = F₄ (tension positive), T = −F₅, M1 = −F₃, M2 = −F₆.
+  // F₁ and F₂ are not needed and not computed.
+  void SilyKoncowe(const double u1[3], const double u2[3], double& N, double& T, double& M1, double& M2) const;
 };
 
 }  // namespace travo

@@ -2,28 +2,30 @@
 #include "analysis/MacierzPasmowa.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace travo {
 
 bool TMacierzPasmowa::Wymiaruj(int liczbaRownan, int bw) {
-  n_ = 0;
-  bw_ = 0;
-  a_.clear();
-  wiezy_.clear();
-  nastepnyWiez_.clear();
+  Zeruj();
   if (liczbaRownan <= 0 || bw <= 0) return false;
   const std::int64_t rozmiar = std::int64_t{liczbaRownan} * bw + 1;
   if (rozmiar > MaxWspolczynnikow + 1) return false;
+  // assign() keeps the capacity of an earlier analysis: no allocation for a
+  // structure that is not larger, and only the coefficients in use are zeroed.
   try {
     a_.assign(static_cast<std::size_t>(rozmiar), 0.0);
     wiezy_.assign(static_cast<std::size_t>(liczbaRownan) + 1, 0);
-    nastepnyWiez_.assign(static_cast<std::size_t>(liczbaRownan) + 1, liczbaRownan + 1);
+    if (bw <= kMaxPasmoBitowe) {
+      sprzezenia_.assign(static_cast<std::size_t>(liczbaRownan) + 1, 0);
+    } else {
+      nastepnyWiez_.assign(static_cast<std::size_t>(liczbaRownan) + 1, liczbaRownan + 1);
+    }
   } catch (const std::bad_alloc&) {
-    a_.clear();
-    wiezy_.clear();
-    nastepnyWiez_.clear();
+    Zeruj();
     return false;
   }
   n_ = liczbaRownan;
@@ -36,6 +38,7 @@ void TMacierzPasmowa::Zeruj() {
   bw_ = 0;
   a_.clear();
   wiezy_.clear();
+  sprzezenia_.clear();
   nastepnyWiez_.clear();
 }
 
@@ -46,10 +49,10 @@ double TMacierzPasmowa::Symetryczny(int i, int j) const {
 }
 
 void TMacierzPasmowa::UstawWarunki(const std::vector<std::uint8_t>& warunki) {
-  for (int r = 1; r <= n_; ++r) {
-    const auto i = static_cast<std::size_t>(r);
-    wiezy_[i] = i < warunki.size() && warunki[i] != 0 ? 1 : 0;
-  }
+  const std::size_t n = std::min(static_cast<std::size_t>(n_) + 1, warunki.size());
+  for (std::size_t r = 1; r < n; ++r) wiezy_[r] = warunki[r] != 0;
+  for (std::size_t r = n; r <= static_cast<std::size_t>(n_); ++r) wiezy_[r] = 0;
+  if (bw_ <= kMaxPasmoBitowe) return;
   int nastepny = n_ + 1;
   for (int r = n_; r >= 1; --r) {
     if (wiezy_[static_cast<std::size_t>(r)]) nastepny = r;
@@ -76,36 +79,118 @@ double TMacierzPasmowa::Przygotuj() {
 namespace {
 
 // Row i of the store starts at address (i - 1)·bw + 1, so w[k] below is
-// coefficient (i, i + k). A masked coefficient reads 0 off the diagonal, so a
-// restrained row or column contributes nothing and is simply skipped; the
-// skipped coefficients are exactly those the mask forbids writing. Where no
-// restraint falls inside a row's band window (nearly everywhere) the loops run
-// without tests; the arithmetic and its order are the same on both paths.
-// BW > 0 fixes the band width at compile time (the beam's 6); 0 reads `bwZm`.
+// coefficient (i, i + k), and wq = w + j·bw − j gives wq[l] = (i + j, i + l).
+
+// Row elimination for the coupled columns S (bit j = column i + j) of a band
+// of fixed width BW, unrolled at compile time so that only the arithmetic is left.
+template <int BW, unsigned S>
+void EliminujWiersz(double* w) {
+  const double p = w[0];
+#pragma GCC unroll 16
+  for (int j = 1; j < BW; ++j) {
+    if (!(S >> j & 1)) continue;
+    const double f = w[j] / p;
+    double* wq = w + j * BW - j;
+#pragma GCC unroll 16
+    for (int l = j; l < BW; ++l)
+      if (S >> l & 1) wq[l] -= f * w[l];
+    w[j] = f;
+  }
+}
+
+// One routine per coupling pattern of a row; bit 0 (the diagonal) is never a
+// coupling, so entry k serves the pattern 2k.
+template <int BW, std::size_t... k>
+constexpr auto WierszeEliminacji(std::index_sequence<k...>) {
+  return std::array<void (*)(double*), sizeof...(k)>{&EliminujWiersz<BW, 2 * k>...};
+}
+
+// A masked coefficient reads 0 off the diagonal, so a restrained row or column
+// contributes nothing and is skipped; the skipped coefficients are exactly
+// those the mask forbids writing. A coefficient that is exactly zero is
+// skipped as well: its multiplier is zero and every update it would make
+// subtracts a zero product, which leaves the updated value as it was. A beam
+// along X couples its axial and bending equations only through such zeros, so
+// about two thirds of the band drop out. Every non-zero update is still made,
+// in the same order, so the results are those of the full band loops.
 template <int BW>
-bool Eliminuj(double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bwZm) {
+bool EliminujSprzezone(double* a, const std::uint8_t* wiezy, std::uint64_t* sprzezenia, int n, int bwZm) {
   const int bw = BW > 0 ? BW : bwZm;
+  for (int i = 1; i <= n; ++i) {
+    sprzezenia[i] = 0;
+    if (wiezy[i]) continue;
+    double* w = a + std::int64_t(i - 1) * bw + 1;
+    const double p = w[0];
+    if (p == 0.0 || !std::isfinite(p)) return false;
+    const int m = std::min(bw, n - i + 1);
+    std::uint64_t S = 0;
+    for (int j = 1; j < m; ++j) S |= std::uint64_t{w[j] != 0.0 && !wiezy[i + j]} << j;
+    sprzezenia[i] = S;
+    if constexpr (BW > 0) {
+      // A beam's rows take a handful of patterns, repeating node after node,
+      // so the jump to the pattern's routine is well predicted.
+      static constexpr auto kWiersze = WierszeEliminacji<BW>(std::make_index_sequence<std::size_t{1} << (BW - 1)>{});
+      kWiersze[S >> 1](w);
+      continue;
+    }
+    for (std::uint64_t Sj = S; Sj != 0; Sj &= Sj - 1) {
+      const int j = __builtin_ctzll(Sj);
+      const double f = w[j] / p;
+      double* wq = w + std::int64_t(j) * bw - j;
+      for (std::uint64_t Sl = Sj; Sl != 0; Sl &= Sl - 1) {
+        const int l = __builtin_ctzll(Sl);
+        wq[l] -= f * w[l];
+      }
+      w[j] = f;
+    }
+  }
+  return true;
+}
+
+// Forward pass Uᵀ·y = b with the unit upper factor and the pivots, then U·x = y,
+// over the coupled coefficients the elimination found.
+template <int BW>
+void PodstawSprzezone(const double* a, const std::uint8_t* wiezy, const std::uint64_t* sprzezenia, int n,
+                      int bwZm, double* x) {
+  const int bw = BW > 0 ? BW : bwZm;
+  for (int i = 1; i <= n; ++i) {
+    if (wiezy[i]) continue;  // unit diagonal, no coupling
+    const double* w = a + std::int64_t(i - 1) * bw + 1;
+    const double xi = x[i];
+    x[i] = xi / w[0];
+    for (std::uint64_t S = sprzezenia[i]; S != 0; S &= S - 1) {
+      const int j = __builtin_ctzll(S);
+      x[i + j] -= xi * w[j];
+    }
+  }
+  for (int r = n - 1; r >= 1; --r) {
+    const double* w = a + std::int64_t(r - 1) * bw + 1;
+    double s = x[r];
+    for (std::uint64_t S = sprzezenia[r]; S != 0; S &= S - 1) {
+      const int j = __builtin_ctzll(S);
+      s -= w[j] * x[r + j];
+    }
+    x[r] = s;
+  }
+}
+
+// Plain loops for bands too wide for the bit sets. Where no restraint falls
+// inside a row's band window the loops run without tests; the arithmetic and
+// its order are the same on both paths.
+bool EliminujPasmo(double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bw) {
   for (int i = 1; i <= n; ++i) {
     if (wiezy[i]) continue;
     double* wi = a + std::int64_t(i - 1) * bw + 1;
     const double p = wi[0];
     if (p == 0.0 || !std::isfinite(p)) return false;
     const int m = std::min(bw, n - i + 1);
-    if (m == bw && nastepnyWiez[i] >= i + bw) {
-      for (int j = 1; j < bw; ++j) {
-        const double f = wi[j] / p;
-        double* wq = wi + std::int64_t(j) * bw - j;  // wq[l] is coefficient (i + j, i + l)
-        for (int l = j; l < bw; ++l) wq[l] -= f * wi[l];
-        wi[j] = f;
-      }
-      continue;
-    }
+    const bool bezWiezow = nastepnyWiez[i] >= i + m;
     for (int j = 1; j < m; ++j) {
-      if (wiezy[i + j]) continue;
+      if (!bezWiezow && wiezy[i + j]) continue;
       const double f = wi[j] / p;
       double* wq = wi + std::int64_t(j) * bw - j;
       for (int l = j; l < m; ++l) {
-        if (!wiezy[i + l]) wq[l] -= f * wi[l];
+        if (bezWiezow || !wiezy[i + l]) wq[l] -= f * wi[l];
       }
       wi[j] = f;
     }
@@ -113,23 +198,17 @@ bool Eliminuj(double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int
   return true;
 }
 
-// Forward pass Uᵀ·y = b with the unit upper factor, the pivots, then U·x = z.
-template <int BW>
-void Podstaw(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bwZm,
-             double* x) {
-  const int bw = BW > 0 ? BW : bwZm;
+void PodstawPasmo(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bw,
+                  double* x) {
   for (int i = 1; i <= n; ++i) {
-    if (wiezy[i]) continue;  // unit diagonal, no coupling
+    if (wiezy[i]) continue;
     const double* wi = a + std::int64_t(i - 1) * bw + 1;
     const double xi = x[i];
     x[i] = xi / wi[0];
     const int m = std::min(bw, n - i + 1);
-    if (m == bw && nastepnyWiez[i] >= i + bw) {
-      for (int j = 1; j < bw; ++j) x[i + j] -= xi * wi[j];
-    } else {
-      for (int j = 1; j < m; ++j) {
-        if (!wiezy[i + j]) x[i + j] -= xi * wi[j];
-      }
+    const bool bezWiezow = nastepnyWiez[i] >= i + m;
+    for (int j = 1; j < m; ++j) {
+      if (bezWiezow || !wiezy[i + j]) x[i + j] -= xi * wi[j];
     }
   }
   for (int r = n - 1; r >= 1; --r) {
@@ -137,12 +216,9 @@ void Podstaw(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez
     const double* wr = a + std::int64_t(r - 1) * bw + 1;
     double s = x[r];
     const int m = std::min(bw, n - r + 1);
-    if (m == bw && nastepnyWiez[r] >= r + bw) {
-      for (int j = 1; j < bw; ++j) s -= wr[j] * x[r + j];
-    } else {
-      for (int j = 1; j < m; ++j) {
-        if (!wiezy[r + j]) s -= wr[j] * x[r + j];
-      }
+    const bool bezWiezow = nastepnyWiez[r] >= r + m;
+    for (int j = 1; j < m; ++j) {
+      if (bezWiezow || !wiezy[r + j]) s -= wr[j] * x[r + j];
     }
     x[r] = s;
   }
@@ -151,13 +227,15 @@ void Podstaw(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez
 }  // namespace
 
 bool TMacierzPasmowa::Rozloz() {
-  if (bw_ == 6) return Eliminuj<6>(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_);
-  return Eliminuj<0>(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_);
+  if (bw_ == 6) return EliminujSprzezone<6>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_);
+  if (bw_ <= kMaxPasmoBitowe) return EliminujSprzezone<0>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_);
+  return EliminujPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_);
 }
 
 void TMacierzPasmowa::Rozwiaz(double* x) const {
-  if (bw_ == 6) return Podstaw<6>(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);
-  Podstaw<0>(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);
+  if (bw_ == 6) return PodstawSprzezone<6>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x);
+  if (bw_ <= kMaxPasmoBitowe) return PodstawSprzezone<0>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x);
+  PodstawPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);
 }
 
 }  // namespace travo

@@ -17,6 +17,9 @@ namespace travo {
 // coefficients whose row and column are both free. Coefficients that touch a
 // restrained equation therefore keep the assembled stiffness, which is what the
 // support reactions are computed from.
+//
+// The storage is kept from one analysis to the next, so that a structure of
+// the same size costs no allocation.
 class TMacierzPasmowa {
  public:
   // Largest band store accepted (coefficients), far above any beam of the program.
@@ -60,11 +63,19 @@ class TMacierzPasmowa {
   void Rozwiaz(double* x) const;
 
  private:
+  // Widest band whose rows fit the bit sets of `sprzezenia_`; wider bands take
+  // the plain loops.
+  static constexpr int kMaxPasmoBitowe = 64;
+
   int n_ = 0;
   int bw_ = 0;
   std::vector<double> a_;            // [0..n·bw], address 0 unused
   std::vector<std::uint8_t> wiezy_;  // [0..n], 1 = restrained
-  std::vector<int> nastepnyWiez_;    // [0..n], first restrained equation at or after r (n + 1 if none)
+  // Per row after Rozloz, for bands up to kMaxPasmoBitowe: bit j set when the
+  // multiplier (r, r + j) couples two free equations and is not exactly zero.
+  std::vector<std::uint64_t> sprzezenia_;
+  // Plain loops of wider bands: first restrained equation at or after r (n + 1 if none).
+  std::vector<int> nastepnyWiez_;
 };
 
 }  // namespace travo

@@ -53,11 +53,21 @@ double DoWydruku(double x, int miejsca) {
 
 }  // namespace
 
-// Back to an empty model; the overflow notice stays connected.
+// Back to an empty model; the overflow notice stays connected and every
+// table keeps its storage for the next model.
 void TModelMES::Wyczysc() {
-  auto komunikat = std::move(KomunikatPrzepelnienia);
-  *this = TModelMES{};
-  KomunikatPrzepelnienia = std::move(komunikat);
+  LiczbaWezlow = LiczbaElementow = LiczbaMaterialow = 0;
+  SzerokoscPasma = 0;
+  for (auto* v : {&WspX, &WspY, &MaterialE, &MaterialA, &MaterialJ, &Przemieszczenia, &Reakcje, &N, &M1, &T, &M2,
+                  &Obciazenia})
+    v->clear();
+  for (auto* v : {&ElemMaterial, &ElemWezel1, &ElemWezel2}) v->clear();
+  Warunki.clear();
+  K.Zeruj();
+  typy_.Wyczysc();
+  elementy_.clear();
+  utwierdzone_.clear();
+  Rozlozona = false;
 }
 
 bool TModelMES::UtworzModel(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow) {
@@ -97,22 +107,26 @@ bool TModelMES::UtworzModel(int liczbaWezlow, int liczbaElementow, int liczbaMat
   return true;
 }
 
-// Every table matches its count, every reference is in range, coordinates and
-// material constants are finite.
-bool TModelMES::ModelSpojny() const {
+// Every table matches its count.
+bool TModelMES::TabliceNaMiejscu() const {
   const int n = LiczbaWezlow;
   const int ne = LiczbaElementow;
   const int nm = LiczbaMaterialow;
   if (n < 1 || ne < 0 || nm < 0 || n > MaxLiczba || ne > MaxLiczba || nm > MaxLiczba) return false;
-  if (!Rozmiar(WspX, n) || !Rozmiar(WspY, n) || !Rozmiar(ElemMaterial, ne) || !Rozmiar(ElemWezel1, ne) ||
-      !Rozmiar(ElemWezel2, ne) || !Rozmiar(Warunki, 3 * n) || !Rozmiar(MaterialE, nm) ||
-      !Rozmiar(MaterialA, nm) || !Rozmiar(MaterialJ, nm) || !Rozmiar(Przemieszczenia, 3 * n) ||
-      !Rozmiar(Reakcje, 3 * n) || !Rozmiar(N, ne) || !Rozmiar(M1, ne) || !Rozmiar(T, ne) ||
-      !Rozmiar(M2, ne) || !Rozmiar(Obciazenia, 3 * n)) {
-    return false;
-  }
+  return Rozmiar(WspX, n) && Rozmiar(WspY, n) && Rozmiar(ElemMaterial, ne) && Rozmiar(ElemWezel1, ne) &&
+         Rozmiar(ElemWezel2, ne) && Rozmiar(Warunki, 3 * n) && Rozmiar(MaterialE, nm) && Rozmiar(MaterialA, nm) &&
+         Rozmiar(MaterialJ, nm) && Rozmiar(Przemieszczenia, 3 * n) && Rozmiar(Reakcje, 3 * n) && Rozmiar(N, ne) &&
+         Rozmiar(M1, ne) && Rozmiar(T, ne) && Rozmiar(M2, ne) && Rozmiar(Obciazenia, 3 * n);
+}
+
+// The tables match their counts, every reference is in range, coordinates and
+// material constants are finite.
+bool TModelMES::ModelSpojny() const {
+  const int n = LiczbaWezlow;
+  const int nm = LiczbaMaterialow;
+  if (!TabliceNaMiejscu()) return false;
   if (!WszystkieSkonczone(WspX) || !WszystkieSkonczone(WspY)) return false;
-  for (int e = 1; e <= ne; ++e) {
+  for (int e = 1; e <= LiczbaElementow; ++e) {
     const int a = ElemWezel1[e];
     const int b = ElemWezel2[e];
     const int s = ElemMaterial[e];
@@ -131,11 +145,16 @@ int TModelMES::WyznaczSzerokoscPasma() const {
   return 3 * d + 3;
 }
 
-// Stiffness coefficients and directions of all elements, kept for the end
-// forces of every later solve. False for a zero-length element.
+// The elements of the structure with their stiffness types and equations,
+// kept for the end forces of every later solve, and the restrained equations.
+// False for a zero-length element.
 bool TModelMES::PrzygotujElementy() {
+  typy_.Wyczysc();
   try {
-    elementy_.assign(static_cast<std::size_t>(LiczbaElementow) + 1, TElementRamy{});
+    elementy_.resize(static_cast<std::size_t>(LiczbaElementow) + 1);
+    utwierdzone_.clear();
+    for (int i = 1; i <= 3 * LiczbaWezlow; ++i)
+      if (Warunki[i]) utwierdzone_.push_back(i);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -143,26 +162,24 @@ bool TModelMES::PrzygotujElementy() {
     const int a = ElemWezel1[e];
     const int b = ElemWezel2[e];
     const int m = ElemMaterial[e];
-    if (!elementy_[e].Utworz(WspX[a], WspY[a], WspX[b], WspY[b], MaterialE[m], MaterialA[m], MaterialJ[m])) {
-      return false;
-    }
+    const int typ = typy_.Typ(WspX[a], WspY[a], WspX[b], WspY[b], MaterialE[m], MaterialA[m], MaterialJ[m]);
+    if (typ < 0) return false;
+    elementy_[e] = {3 * a - 2, 3 * b - 2, typ};
   }
   return true;
 }
 
-// Adds every element matrix into the upper band, restrained equations included.
+// Adds every element matrix into the upper band, restrained equations
+// included, element by element in number order.
 void TModelMES::Agreguj() {
-  double k[6][6];
   for (int e = 1; e <= LiczbaElementow; ++e) {
-    elementy_[e].MacierzGlobalna(k);
-    const int a = ElemWezel1[e];
-    const int b = ElemWezel2[e];
-    const int r[6] = {3 * a - 2, 3 * a - 1, 3 * a, 3 * b - 2, 3 * b - 1, 3 * b};
-    for (int p = 0; p < 6; ++p) {
-      double* wiersz = &K(r[p], r[p]);  // wiersz[d] is coefficient (r[p], r[p] + d)
-      for (int q = 0; q < 6; ++q) {
-        if (r[q] >= r[p]) wiersz[r[q] - r[p]] += k[p][q];
-      }
+    const TElementModelu& el = elementy_[e];
+    const TTypElementu& t = typy_[el.typ];
+    const int r[6] = {el.r1, el.r1 + 1, el.r1 + 2, el.r2, el.r2 + 1, el.r2 + 2};
+    const int wzor = el.r1 < el.r2 ? 0 : 1;
+    for (int w = 0; w < t.liczbaGornych[wzor]; ++w) {
+      const TTypElementu::TWyraz& k = t.gorne[wzor][w];
+      K(r[k.p], r[k.q]) += k.k;
     }
   }
 }
@@ -201,7 +218,7 @@ void TModelMES::ZglosPrzepelnienie(double maksPrzekatna) const {
 }
 
 bool TModelMES::ObliczPonownie() {
-  if (!Rozlozona || !ModelSpojny() || K.LiczbaRownan() != 3 * LiczbaWezlow ||
+  if (!Rozlozona || !TabliceNaMiejscu() || K.LiczbaRownan() != 3 * LiczbaWezlow ||
       elementy_.size() != static_cast<std::size_t>(LiczbaElementow) + 1) {
     WyzerujWyniki();
     return false;
@@ -230,15 +247,9 @@ void TModelMES::WyzerujWyniki() {
 // F = k·d in local axes; N = F4 (tension positive), T = −F5, M1 = −F3, M2 = −F6.
 void TModelMES::SilyWElementach() {
   const double* x = Przemieszczenia.data();
-  double F[6];
   for (int e = 1; e <= LiczbaElementow; ++e) {
-    const int a = ElemWezel1[e];
-    const int b = ElemWezel2[e];
-    elementy_[e].SilyKoncowe(x + 3 * a - 2, x + 3 * b - 2, F);
-    N[e] = F[3];
-    T[e] = -F[4];
-    M1[e] = -F[2];
-    M2[e] = -F[5];
+    const TElementModelu& el = elementy_[e];
+    typy_[el.typ].element.SilyKoncowe(x + el.r1, x + el.r2, N[e], T[e], M1[e], M2[e]);
   }
 }
 
@@ -247,8 +258,7 @@ void TModelMES::SilyWElementach() {
 void TModelMES::ObliczReakcje() {
   const int n = 3 * LiczbaWezlow;
   const int bw = SzerokoscPasma;
-  for (int i = 1; i <= n; ++i) {
-    if (!K.Utwierdzone(i)) continue;
+  for (const int i : utwierdzone_) {
     double r = Reakcje[i];
     for (int j = std::max(1, i - bw + 1); j <= std::min(n, i + bw - 1); ++j) {
       r += K.Symetryczny(i, j) * Przemieszczenia[j];
@@ -257,8 +267,11 @@ void TModelMES::ObliczReakcje() {
   }
 }
 
+// Reakcje is zero outside the restrained equations, so only those are looked at.
 bool TModelMES::WynikiSkonczone() const {
-  return WszystkieSkonczone(Przemieszczenia) && WszystkieSkonczone(Reakcje) && WszystkieSkonczone(N) &&
+  for (const int i : utwierdzone_)
+    if (!std::isfinite(Reakcje[i])) return false;
+  return WszystkieSkonczone(Przemieszczenia) && WszystkieSkonczone(N) &&
          WszystkieSkonczone(T) && WszystkieSkonczone(M1) && WszystkieSkonczone(M2);
 }
 

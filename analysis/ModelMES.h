@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ElementRamy.h"
 #include "analysis/MacierzPasmowa.h"
+#include "analysis/TypyElementow.h"
 
 namespace travo {
 
@@ -36,7 +36,9 @@ namespace travo {
 // The counts are fixed by UtworzModel; a caller must not resize the tables or
 // change the counts by hand (Oblicz refuses a model whose tables do not match
 // its counts). The stiffness store grows with the model: there is no fixed
-// node limit, only a sanity limit on the band store (TMacierzPasmowa).
+// node limit, only a sanity limit on the band store (TMacierzPasmowa). Tables
+// keep their storage from one model to the next, so that analysing structure
+// after structure of similar size allocates nothing.
 class TModelMES {
  public:
   int LiczbaWezlow = 0;               // number of nodes n
@@ -65,7 +67,7 @@ class TModelMES {
   std::function<void(const std::string&)> KomunikatPrzepelnienia;
 
   // Discards any previous model and results and sizes every table for the given
-  // counts, filled with zeros. Negative counts, or more than the sanity limit,
+  // counts, filled with zeros (the storage is reused). Negative counts, or more than the sanity limit,
   // leave an empty model and return false.
   bool UtworzModel(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow);
 
@@ -79,8 +81,9 @@ class TModelMES {
   bool Oblicz();
 
   // Solves the structure factorised by the last successful Oblicz for the
-  // current Obciazenia (only the loads may have changed). False without such a
-  // factorisation or when a result is not finite.
+  // current Obciazenia (only the loads may have changed: the elements, their
+  // nodes and stiffnesses are those Oblicz found). False without such a
+  // factorisation, when a table was resized, or when a result is not finite.
   bool ObliczPonownie();
 
   // Writes the results table of the latest solve (ASCII text, CR LF lines).
@@ -88,8 +91,15 @@ class TModelMES {
   bool ZapiszWyniki(const std::string& nazwaPliku) const;
 
  private:
+  // One element of the factorised structure: the first equations of its two
+  // nodes (3a − 2, 3b − 2) and its stiffness type.
+  struct TElementModelu {
+    int r1, r2, typ;
+  };
+
   void Wyczysc();
   bool ModelSpojny() const;
+  bool TabliceNaMiejscu() const;
   int WyznaczSzerokoscPasma() const;
   bool PrzygotujElementy();
   void ZglosPrzepelnienie(double maksPrzekatna) const;
@@ -101,8 +111,10 @@ class TModelMES {
   void WyzerujWyniki();
 
   TMacierzPasmowa K;  // stiffness; after a solve: factorised free part, assembled restrained part
-  std::vector<TElementRamy> elementy_;  // [1..elements] of the factorised structure
-  bool Rozlozona = false;               // K holds a valid factorisation of the current structure
+  TTypyElementow typy_;                   // distinct element stiffnesses of the factorised structure
+  std::vector<TElementModelu> elementy_;  // [1..elements] of the factorised structure
+  std::vector<int> utwierdzone_;          // restrained equations, increasing
+  bool Rozlozona = false;                 // K holds a valid factorisation of the current structure
 };
 
 }  // namespace travo

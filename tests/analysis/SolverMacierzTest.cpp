@@ -199,5 +199,52 @@ TEST(SolverMacierz, EliminacjaDajeTeSameLiczbyCoOpisanaKrokPoKroku) {
   }
 }
 
+// Bands with exact zeros, as a beam along X has between its axial and bending
+// equations, and bands wider than the bit sets of the coupled columns: the
+// elimination skips zero multipliers and must still give the numbers of the
+// literal algorithm, coefficient by coefficient and in the solution.
+TEST(SolverMacierz, ZeraWPasmieNieZmieniajaLiczb) {
+  std::mt19937 los(77);
+  std::uniform_real_distribution<double> wsp(-1.0, 1.0);
+  const struct {
+    int n, bw, coIleWiez, coIleZero;
+  } przypadki[] = {{300, 6, 11, 2}, {300, 6, 3, 3}, {200, 20, 7, 2}, {150, 70, 9, 2}, {90, 70, 4, 1000}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << "n " << p.n << " bw " << p.bw << " zero every " << p.coIleZero);
+    TMacierzPasmowa K;
+    ASSERT_TRUE(K.Wymiaruj(p.n, p.bw));
+    std::vector<std::uint8_t> warunki(static_cast<std::size_t>(p.n) + 1, 0);
+    for (int r = 1; r <= p.n; ++r) {
+      K(r, r) = 2.0 * p.bw + wsp(los);
+      for (int c = r + 1; c <= std::min(p.n, r + p.bw - 1); ++c) {
+        // Beam-like: the first of every three equations couples only with its
+        // counterpart of the next node; elsewhere zeros fall at random.
+        const bool osiowe = r % 3 == 1 || c % 3 == 1;
+        const bool zero = p.bw == 6 ? osiowe && c != r + 3 : los() % p.coIleZero == 0;
+        K(r, c) = zero ? 0.0 : wsp(los);
+      }
+      warunki[static_cast<std::size_t>(r)] = los() % p.coIleWiez == 0;
+    }
+    K.UstawWarunki(warunki);
+    K.Przygotuj();
+    TMacierzPasmowa wzorzec = K;
+
+    ASSERT_TRUE(K.Rozloz());
+    RozlozDoslownie(wzorzec);
+    for (int r = 1; r <= p.n; ++r) {
+      for (int c = r; c <= std::min(p.n, r + p.bw - 1); ++c)
+        ASSERT_EQ(K(r, c), wzorzec(r, c)) << r << "," << c;
+    }
+    for (int proba = 0; proba < 2; ++proba) {
+      std::vector<double> x(static_cast<std::size_t>(p.n) + 1);
+      for (auto& v : x) v = proba == 0 ? wsp(los) : 0.0;
+      std::vector<double> y = x;
+      K.Rozwiaz(x.data());
+      RozwiazDoslownie(wzorzec, y);
+      EXPECT_EQ(x, y);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace travo

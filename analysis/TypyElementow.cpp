@@ -1,0 +1,91 @@
+// Element stiffnesses shared by the elements of a frame that have equal length, direction and material.
+#include "analysis/TypyElementow.h"
+
+#include <bit>
+#include <new>
+
+namespace travo {
+
+namespace {
+
+constexpr std::size_t kPoczatkowaTablica = 64;
+
+}  // namespace
+
+void TTypyElementow::Wyczysc() {
+  typy_.clear();
+  klucze_.clear();
+  std::fill(tablica_.begin(), tablica_.end(), -1);
+}
+
+std::size_t TTypyElementow::Skrot(const TKlucz& k) {
+  std::uint64_t h = 0;
+  for (const std::uint64_t b : k.bity) h = (h ^ b) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+// Keeps the table at most half full, so that probing stays short.
+bool TTypyElementow::Powieksz() {
+  if (2 * (typy_.size() + 1) <= tablica_.size()) return true;
+  try {
+    tablica_.assign(std::max(kPoczatkowaTablica, 2 * tablica_.size()), -1);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  const std::size_t maska = tablica_.size() - 1;
+  for (std::size_t t = 0; t < klucze_.size(); ++t) {
+    std::size_t i = Skrot(klucze_[t]) & maska;
+    while (tablica_[i] >= 0) i = (i + 1) & maska;
+    tablica_[i] = static_cast<int>(t);
+  }
+  return true;
+}
+
+// A new type with the entries of its global matrix that the assembly adds;
+// exact zeros are left out, as adding them would change nothing.
+int TTypyElementow::Dodaj(const TKlucz& klucz, const TElementRamy& element) {
+  TTypElementu t;
+  t.element = element;
+  double k[6][6];
+  element.MacierzGlobalna(k);
+  for (int p = 0; p < 6; ++p) {
+    for (int q = 0; q < 6; ++q) {
+      if (k[p][q] == 0.0) continue;
+      const bool tenSamWezel = p / 3 == q / 3;
+      // First node lower: the row precedes the column when p <= q. First node
+      // higher: within a node the same, across nodes the second node's rows come first.
+      const bool wzorPierwszy = p <= q;
+      const bool wzorDrugi = tenSamWezel ? p <= q : p >= 3;
+      if (wzorPierwszy) t.gorne[0][t.liczbaGornych[0]++] = {std::uint8_t(p), std::uint8_t(q), k[p][q]};
+      if (wzorDrugi) t.gorne[1][t.liczbaGornych[1]++] = {std::uint8_t(p), std::uint8_t(q), k[p][q]};
+    }
+  }
+  try {
+    typy_.push_back(t);
+    klucze_.push_back(klucz);
+  } catch (const std::bad_alloc&) {
+    if (klucze_.size() > typy_.size()) klucze_.pop_back();
+    if (typy_.size() > klucze_.size()) typy_.pop_back();
+    return -1;
+  }
+  return static_cast<int>(typy_.size()) - 1;
+}
+
+int TTypyElementow::Typ(double x1, double y1, double x2, double y2, double E, double A, double J) {
+  const TKlucz klucz{{std::bit_cast<std::uint64_t>(x1 - x2), std::bit_cast<std::uint64_t>(y1 - y2),
+                      std::bit_cast<std::uint64_t>(E), std::bit_cast<std::uint64_t>(A),
+                      std::bit_cast<std::uint64_t>(J)}};
+  if (!Powieksz()) return -1;
+  const std::size_t maska = tablica_.size() - 1;
+  std::size_t i = Skrot(klucz) & maska;
+  for (; tablica_[i] >= 0; i = (i + 1) & maska) {
+    if (klucze_[static_cast<std::size_t>(tablica_[i])] == klucz) return tablica_[i];
+  }
+  TElementRamy element;
+  if (!element.Utworz(x1, y1, x2, y2, E, A, J)) return -1;
+  const int t = Dodaj(klucz, element);
+  if (t >= 0) tablica_[i] = t;
+  return t;
+}
+
+}  // namespace travo
