@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ class TPlotnoQt final : public TPlotno {
 
  private:
   void UstawPioro(bool zPedzlem);
+
+  // What the painter was last given by UstawPioro: a diagram of thousands of
+  // short lines then sets its pen once, not once per line.
+  struct TUstawienia {
+    TPioro Pioro;
+    TKolor Pedzel;
+    bool ZPedzlem = false;
+    bool operator==(const TUstawienia&) const = default;
+  };
+  std::optional<TUstawienia> ustawienia_;
 
   QImage& obraz_;
   QPainter painter_;
