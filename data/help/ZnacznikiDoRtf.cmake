@@ -1,5 +1,7 @@
 # Turns a manual written in the light markup of data/help/README.md into an
-# RTF document: 7-bit RTF, Tahoma, every character outside ASCII as \uN.
+# RTF document: 7-bit RTF in DejaVu Sans (installed with the program; the
+# Tahoma bold face available here does not look bold), every character
+# outside ASCII as \uN.
 #   cmake -DZRODLO=<markup file> -DCEL=<rtf file> -P ZnacznikiDoRtf.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -17,19 +19,19 @@ set(znaki_unicode
   "≤" 8804 "<" "≥" 8805 ">" "≈" 8776 "~" "±" 177 "+" "→" 8594 ">" "←" 8592 "<" "↔" 8596 "-"
   "−" 8722 "-" "•" 8226 "*" "≠" 8800 "#" "½" 189 "." "µ" 181 "u" "Δ" 916 "D"
   "↓" 8595 "v" "↑" 8593 "^" "©" 169 "c" "°" 176 "o" "²" 178 "2" "³" 179 "3" "σ" 963 "s"
-  "é" 233 e "ü" 252 u "ö" 246 o "ä" 228 a "ß" 223 s)
+  "é" 233 e "ü" 252 u "ö" 246 o "ä" 228 a "ß" 223 s " " 160 "\\'a0")
 
 # Paragraph and character formatting of each kind of block. Sizes are in
 # half-points; colours index the colour table below.
 set(rtf_naglowek [=[{\rtf1\ansi\ansicpg1250\deff0\uc1
-{\fonttbl{\f0\fswiss\fcharset238 Tahoma;}{\f1\fmodern\fcharset238 Courier New;}}
+{\fonttbl{\f0\fswiss\fcharset238 DejaVu Sans;}{\f1\fmodern\fcharset238 DejaVu Sans Mono;}}
 {\colortbl;\red0\green74\blue147;\red0\green138\blue203;\red77\green89\blue101;\red160\green40\blue30;\red30\green110\blue60;}
 ]=])
 set(format_tytul [=[\pard\qc\sa40 \plain\f0\fs40\b\cf1 ]=])
 set(format_podtytul [=[\pard\qc\sa360 \plain\f0\fs22\i\cf3 ]=])
 set(format_rozdzial [=[\pard\keepn\sb360\sa120 \plain\f0\fs30\b\cf1 ]=])
 set(format_podrozdzial [=[\pard\keepn\sb220\sa80 \plain\f0\fs23\b\cf2 ]=])
-set(format_tekst [=[\pard\sa120 \plain\f0\fs20 ]=])
+set(format_tekst [=[\pard\sb120\sa120 \plain\f0\fs20 ]=])
 set(format_punkt [=[\pard\fi-240\li480\sa60 \plain\f0\fs20 {\cf2\bullet}\tab ]=])
 set(format_punkt2 [=[\pard\fi-240\li900\sa40 \plain\f0\fs20 {\cf3\endash}\tab ]=])
 set(format_uwaga [=[\pard\li360\ri360\sb60\sa160 \plain\f0\fs19\i\cf5 ]=])

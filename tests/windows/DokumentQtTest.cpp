@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <memory>
 
 #include "AplikacjaOkien.h"
@@ -64,7 +65,7 @@ TEST(DokumentQt, ParagraphFormattingInPixelsOfA96DpiScreen) {
                                  R"(\pard\qj\sb150\sa300 wyjustowany\par)"
                                  R"(\pard\fi-240\li480 \bullet\tab punkt\par)"
                                  R"(\pard a\line b\par})");
-  const QTextDocument& d = *dokument;
+  QTextDocument& d = *dokument;
   ASSERT_EQ(d.blockCount(), 5);
   const auto f = [&d](int i) { return d.findBlockByNumber(i).blockFormat(); };
   EXPECT_EQ(f(0).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -78,8 +79,15 @@ TEST(DokumentQt, ParagraphFormattingInPixelsOfA96DpiScreen) {
   EXPECT_DOUBLE_EQ(f(3).leftMargin(), 32.0);
   EXPECT_DOUBLE_EQ(f(3).textIndent(), -16.0);
   ASSERT_EQ(f(3).tabPositions().size(), 1);
-  EXPECT_DOUBLE_EQ(f(3).tabPositions()[0].position, 32.0);
+  EXPECT_DOUBLE_EQ(f(3).tabPositions()[0].position, 16.0);
   EXPECT_EQ(d.findBlockByNumber(3).text(), QString::fromUtf8("•\tpunkt"));
+  d.setTextWidth(400);
+  d.size();  // lays the document out
+  const QTextLayout* uklad = d.findBlockByNumber(3).layout();
+  ASSERT_TRUE(uklad != nullptr && uklad->lineCount() > 0);
+  const QTextLine punkt = uklad->lineAt(0);
+  EXPECT_DOUBLE_EQ(punkt.cursorToX(0), 16.0);  // the bullet hangs
+  EXPECT_DOUBLE_EQ(punkt.cursorToX(2), 32.0);  // the text starts at the indent
   // A line break stays inside its paragraph.
   EXPECT_EQ(d.findBlockByNumber(4).text(), QString("a") + QChar::LineSeparator + "b");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "files/RtfDokument.h"
 
@@ -14,6 +15,10 @@ struct TInstrukcja {
   const char* tytul;
   std::vector<const char*> tematy;  // phrases each manual must explain
 };
+
+void PrintTo(const TInstrukcja& i, std::ostream* os) {
+  *os << i.plik;
+}
 
 const TInstrukcja kInstrukcje[] = {
     {"TORVENH.PLK",
@@ -29,7 +34,7 @@ const TInstrukcja kInstrukcje[] = {
       "Ctrl+Ins",
       "Strzałka w dół",
       "w dół",
-      "co 10 mm",
+      "co 10\u00a0mm",
       "l/200",
       "Pełna nota",
       "Drukuj wykresy",
@@ -43,7 +48,7 @@ const TInstrukcja kInstrukcje[] = {
     {"TORVENH.ENU",
      "User manual",
      {"L [mm] =", "utwierdzenie", "przegub", "stałe", "zmienne", "F2", "Enter", "Ctrl+Del", "Ctrl+Ins",
-      "Down", "downwards", "every 10 mm", "l/200", "envelope", ".TRV", ".BAK", "working file", "Skin",
+      "Down", "downwards", "every 10\u00a0mm", "l/200", "envelope", ".TRV", ".BAK", "working file", "Skin",
       "whole-word"}},
 };
 

@@ -46,9 +46,11 @@ QTextBlockFormat FormatAkapitu(const TStanAkapitu& a) {
   f.setTopMargin(Piksele(a.OdstepPrzed));
   f.setBottomMargin(Piksele(a.OdstepPo));
   // A hanging first line (a bullet or a number before a tab) reaches the
-  // paragraph's indent at its first tab, as word processors lay it out.
-  if (a.WciecieAkapitu < 0 && a.WciecieLewe > 0) {
-    f.setTabPositions({QTextOption::Tab(f.leftMargin(), QTextOption::LeftTab)});
+  // paragraph's indent at its first tab, as word processors lay it out. Qt
+  // measures tab stops from the start of the line, here the hanging indent.
+  if (a.WciecieAkapitu < 0 && f.leftMargin() > 0) {
+    const double wysuniecie = std::min(-f.textIndent(), f.leftMargin());
+    f.setTabPositions({QTextOption::Tab(wysuniecie, QTextOption::LeftTab)});
   }
   return f;
 }

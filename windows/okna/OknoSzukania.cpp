@@ -11,7 +11,8 @@
 namespace travo {
 
 TOknoSzukania::TOknoSzukania(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(rodzic,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FindDialogPomoc"));
   setWindowTitle(QStringLiteral("Znajdź"));
   setModal(false);
