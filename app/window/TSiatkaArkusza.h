@@ -49,6 +49,10 @@ class TSiatkaArkusza : public QTableWidget {
   void KlawiszNawigacji(QKeyEvent* zdarzenie);
   // The cell editor's text changed: the cell takes it at once.
   void EdytowanoTekst(const QModelIndex& indeks, const QString& tekst);
+  // Closes an open cell editor, keeping its text.
+  void ZamknijEdytor();
+  // True while a cell editor is open.
+  bool Edycja() const { return state() == QAbstractItemView::EditingState; }
 
  signals:
   // The texts changed or a key was released: the update cycle is to run.
@@ -65,7 +69,6 @@ class TSiatkaArkusza : public QTableWidget {
   QModelIndex moveCursor(CursorAction akcja, Qt::KeyboardModifiers modyfikatory) override;
 
  private:
-  void ZamknijEdytor();
   void KomorkaZmieniona(QTableWidgetItem* komorka);
   int WierszArkusza(int wierszTabeli) const { return wierszTabeli + Opis().PierwszyWierszDanych; }
 
