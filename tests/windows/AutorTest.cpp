@@ -56,8 +56,10 @@ TEST_F(Autor, FixedSizeCaptionAndTexts) {
   EXPECT_EQ(Etykieta("Comments")->text(),
             QString::fromUtf8("Program do obliczeń podpór dla rurociągów i kanałów."));
   EXPECT_EQ(okno_->findChild<QPushButton*>("BitBtnOK")->text(), "Zamknij");
-  EXPECT_EQ(okno_->findChild<QWidget*>("PanelAutor")->property("podpowiedz").toString(),
+  auto* panel = okno_->findChild<QWidget*>("PanelAutor");
+  EXPECT_EQ(panel->toolTip(),
             QString::fromUtf8("Wyślij e-mail do TORVEN KALDEXION (konstruktor@torven.example)."));
+  EXPECT_EQ(panel->statusTip(), panel->toolTip());
   EXPECT_EQ(Etykieta("ProgramIcon")->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_FALSE(Etykieta("ProgramIcon")->pixmap().isNull());
 }

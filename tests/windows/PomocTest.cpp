@@ -197,29 +197,35 @@ TEST_F(Pomoc, ControlsCarryTheirNamesTextsAndHints) {
   EXPECT_EQ(okno_->windowTitle(), "TORVEN KALDEXION TRAVO");
   EXPECT_GE(okno_->minimumWidth(), 600);
   EXPECT_GE(okno_->minimumHeight(), 400);
+  // A hint "short|long" shows its short part as the tool tip and its long
+  // part on the hint line; a hint without the bar shows whole in both.
   const struct {
-    const char* nazwa;
-    const char* tekst;
-    const char* podpowiedz;
-    const char* skrot;
+    const char *nazwa, *tekst, *dymek, *pasek, *skrot;
   } kontrolki[] = {
-      {"BitBtnSzukaj", "Szukaj", "Szukaj|Szuka frazy w instrukcji obsługi programu.", ""},
-      {"BitBtnZamknij", "Zamknij", "Zamknięcie okienka pomocy.", ""},
-      {"MenuItemZamknijPomoc", "Zamknij", "Zamyka okienko z pomocą.", "Ctrl+X"},
-      {"MenuItemSzukajPomoc", "Szukaj", "Szukaj|Szuka frazy w instrukcji obsługi programu.", "Ctrl+F"},
-      {"SzukajWpomocy", "Szukaj", "Szukaj w pomocy.", "Ctrl+F"},
-      {"Zamknij1", "Zamknij", "Zamknięcie okienka.", "Ctrl+X"},
-      {"RichEditPomoc", "", "Instrukcja obsługi programu Pravex.", ""},
+      {"BitBtnSzukaj", "Szukaj", "Szukaj", "Szuka frazy w instrukcji obsługi programu.", ""},
+      {"BitBtnZamknij", "Zamknij", "Zamknięcie okienka pomocy.", "Zamknięcie okienka pomocy.", ""},
+      {"MenuItemZamknijPomoc", "Zamknij", "Zamyka okienko z pomocą.", "Zamyka okienko z pomocą.", "Ctrl+X"},
+      {"MenuItemSzukajPomoc", "Szukaj", "Szukaj", "Szuka frazy w instrukcji obsługi programu.", "Ctrl+F"},
+      {"SzukajWpomocy", "Szukaj", "Szukaj w pomocy.", "Szukaj w pomocy.", "Ctrl+F"},
+      {"Zamknij1", "Zamknij", "Zamknięcie okienka.", "Zamknięcie okienka.", "Ctrl+X"},
+      {"RichEditPomoc", "", "Instrukcja obsługi programu Pravex.", "Instrukcja obsługi programu Pravex.", ""},
   };
   for (const auto& k : kontrolki) {
     SCOPED_TRACE(k.nazwa);
     QObject* o = okno_->findChild<QObject*>(k.nazwa);
     ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->property("podpowiedz").toString(), QString::fromUtf8(k.podpowiedz));
     if (auto* a = qobject_cast<QAction*>(o)) {
       EXPECT_EQ(a->text(), QString::fromUtf8(k.tekst));
+      EXPECT_EQ(a->toolTip(), QString::fromUtf8(k.dymek));
+      EXPECT_EQ(a->statusTip(), QString::fromUtf8(k.pasek));
       EXPECT_EQ(a->shortcut().toString(), k.skrot);
-    } else if (auto* b = qobject_cast<QPushButton*>(o)) {
+      continue;
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->toolTip(), QString::fromUtf8(k.dymek));
+    EXPECT_EQ(w->statusTip(), QString::fromUtf8(k.pasek));
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
       EXPECT_EQ(b->text(), QString::fromUtf8(k.tekst));
     }
   }

@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "windows/okna/Podpowiedz.h"
+#include "windows/okna/Podpowiedzi.h"
 
 namespace travo {
 
@@ -41,13 +41,13 @@ TAutorOkno::TAutorOkno(const TWersjaExe& wersja, const QString& adresKontaktowy,
       prawa_(QString::fromStdString(wersja.Info.fLegalCopyRight)) {
   setObjectName(QStringLiteral("AutorOkno"));
   setWindowTitle(Q("O programie TORVEN KALDEXION"));
-  UstawPodpowiedz(this, Q("Informacje o programie."));
+  PodpowiedzKontrolki(this, Q("Informacje o programie."));
   setModal(true);
 
   PanelAutor = new QFrame(this);
   PanelAutor->setObjectName(QStringLiteral("PanelAutor"));
   PanelAutor->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  UstawPodpowiedz(PanelAutor, Q("Wyślij e-mail do TORVEN KALDEXION (") + adres_ + Q(")."));
+  PodpowiedzKontrolki(PanelAutor, Q("Wyślij e-mail do TORVEN KALDEXION (") + adres_ + Q(")."));
   PanelAutor->installEventFilter(this);
 
   ProgramIcon = Etykieta(PanelAutor, "ProgramIcon", QString());
@@ -73,7 +73,7 @@ TAutorOkno::TAutorOkno(const TWersjaExe& wersja, const QString& adresKontaktowy,
   BitBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   BitBtnOK->setMinimumWidth(100);
   BitBtnOK->setDefault(true);
-  UstawPodpowiedz(BitBtnOK, Q("Zamknięcie okienka."));
+  PodpowiedzKontrolki(BitBtnOK, Q("Zamknięcie okienka."));
   connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* siatka = new QGridLayout(PanelAutor);

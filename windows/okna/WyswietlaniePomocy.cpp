@@ -21,7 +21,7 @@
 #include "windows/okna/DokumentQt.h"
 #include "windows/okna/OknoSzukania.h"
 #include "windows/okna/PlikPomocy.h"
-#include "windows/okna/Podpowiedz.h"
+#include "windows/okna/Podpowiedzi.h"
 
 namespace travo {
 
@@ -36,7 +36,7 @@ QAction* Polecenie(QObject* wlasciciel, const char* nazwa, const char* tekst, co
   auto* a = new QAction(Q(tekst), wlasciciel);
   a->setObjectName(Q(nazwa));
   a->setShortcut(skrot);
-  UstawPodpowiedz(a, Q(podpowiedz));
+  PodpowiedzKontrolki(a, Q(podpowiedz));
   return a;
 }
 
@@ -75,16 +75,16 @@ void TFormPomoc::UtworzKontrolki() {
   RichEditPomoc->setStyleSheet(
       QStringLiteral("#RichEditPomoc { background-color: #FFFFFF; color: #000000; }"));
   RichEditPomoc->document()->setDocumentMargin(14);
-  UstawPodpowiedz(RichEditPomoc, Q("Instrukcja obsługi programu Pravex."));
+  PodpowiedzKontrolki(RichEditPomoc, Q("Instrukcja obsługi programu Pravex."));
 
   BitBtnSzukaj = new QPushButton(Q("Szukaj"), srodek);
   BitBtnSzukaj->setObjectName(QStringLiteral("BitBtnSzukaj"));
   BitBtnSzukaj->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  UstawPodpowiedz(BitBtnSzukaj, Q("Szukaj|Szuka frazy w instrukcji obsługi programu."));
+  PodpowiedzKontrolki(BitBtnSzukaj, Q("Szukaj|Szuka frazy w instrukcji obsługi programu."));
   BitBtnZamknij = new QPushButton(Q("Zamknij"), srodek);
   BitBtnZamknij->setObjectName(QStringLiteral("BitBtnZamknij"));
   BitBtnZamknij->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  UstawPodpowiedz(BitBtnZamknij, Q("Zamknięcie okienka pomocy."));
+  PodpowiedzKontrolki(BitBtnZamknij, Q("Zamknięcie okienka pomocy."));
   for (QPushButton* b : {BitBtnSzukaj, BitBtnZamknij}) b->setMinimumWidth(100);
 
   // Hidden: they only carry translatable message texts.
