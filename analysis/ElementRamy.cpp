@@ -54,20 +54,4 @@ void TElementRamy::MacierzGlobalna(double k[6][6]) const {
   }
 }
 
-// d = (u₁, v₁, θ₁, u₂, v₂, θ₂) in local axes: u = ux·c + uy·s, v = −ux·s + uy·c.
-// The sums run over the non-zero entries of k in column order.
-void TElementRamy::SilyKoncowe(const double u1[3], const double u2[3], double& N, double& T, double& M1,
-                               double& M2) const {
-  const double d[6] = {u1[0] * c + u1[1] * s, -u1[0] * s + u1[1] * c, u1[2],
-                       u2[0] * c + u2[1] * s, -u2[0] * s + u2[1] * c, u2[2]};
-  const double F3 = k23 * d[1] + k33 * d[2] + -k23 * d[4] + k36 * d[5];
-  const double F4 = -EA_L * d[0] + EA_L * d[3];
-  const double F5 = -k22 * d[1] + -k23 * d[2] + k22 * d[4] + -k23 * d[5];
-  const double F6 = k23 * d[1] + k36 * d[2] + -k23 * d[4] + k33 * d[5];
-  N = F4;
-  T = -F5;
-  M1 = -F3;
-  M2 = -F6;
-}
-
 }  // namespace travo

@@ -9,15 +9,23 @@
 
 namespace travo {
 
-bool TMacierzPasmowa::Wymiaruj(int liczbaRownan, int bw) {
-  Zeruj();
-  if (liczbaRownan <= 0 || bw <= 0) return false;
+bool TMacierzPasmowa::Wymiaruj(int liczbaRownan, int bw, bool zerowanie) {
+  n_ = 0;
+  bw_ = 0;
+  if (liczbaRownan <= 0 || bw <= 0 || std::int64_t{liczbaRownan} * bw > MaxWspolczynnikow) {
+    Zeruj();
+    return false;
+  }
   const std::int64_t rozmiar = std::int64_t{liczbaRownan} * bw + 1;
-  if (rozmiar > MaxWspolczynnikow + 1) return false;
-  // assign() keeps the capacity of an earlier analysis: no allocation for a
-  // structure that is not larger, and only the coefficients in use are zeroed.
+  // assign() and resize() keep the capacity of an earlier analysis: no
+  // allocation for a structure that is not larger, and only the coefficients
+  // in use are zeroed.
   try {
-    a_.assign(static_cast<std::size_t>(rozmiar), 0.0);
+    if (zerowanie) {
+      a_.assign(static_cast<std::size_t>(rozmiar), 0.0);
+    } else {
+      a_.resize(static_cast<std::size_t>(rozmiar));
+    }
     wiezy_.assign(static_cast<std::size_t>(liczbaRownan) + 1, 0);
     if (bw <= kMaxPasmoBitowe) {
       sprzezenia_.assign(static_cast<std::size_t>(liczbaRownan) + 1, 0);
@@ -33,13 +41,11 @@ bool TMacierzPasmowa::Wymiaruj(int liczbaRownan, int bw) {
   return true;
 }
 
+// The storage stays as it is, so that sizing the next matrix allocates and
+// clears nothing it need not.
 void TMacierzPasmowa::Zeruj() {
   n_ = 0;
   bw_ = 0;
-  a_.clear();
-  wiezy_.clear();
-  sprzezenia_.clear();
-  nastepnyWiez_.clear();
 }
 
 double TMacierzPasmowa::Symetryczny(int i, int j) const {
@@ -148,29 +154,39 @@ bool EliminujSprzezone(double* a, const std::uint8_t* wiezy, std::uint64_t* sprz
 }
 
 // Forward pass Uᵀ·y = b with the unit upper factor and the pivots, then U·x = y,
-// over the coupled coefficients the elimination found.
-template <int BW>
-void PodstawSprzezone(const double* a, const std::uint8_t* wiezy, const std::uint64_t* sprzezenia, int n,
-                      int bwZm, double* x) {
+// over the coupled coefficients the elimination found; for one right-hand side
+// x, or for two, x and y, side by side.
+template <int BW, bool Dwa>
+void PodstawSprzezone(const double* __restrict a, const std::uint8_t* wiezy, const std::uint64_t* sprzezenia, int n,
+                      int bwZm, double* __restrict x, double* __restrict y) {
   const int bw = BW > 0 ? BW : bwZm;
   for (int i = 1; i <= n; ++i) {
     if (wiezy[i]) continue;  // unit diagonal, no coupling
     const double* w = a + std::int64_t(i - 1) * bw + 1;
     const double xi = x[i];
     x[i] = xi / w[0];
+    [[maybe_unused]] double yi = 0;
+    if constexpr (Dwa) {
+      yi = y[i];
+      y[i] = yi / w[0];
+    }
     for (std::uint64_t S = sprzezenia[i]; S != 0; S &= S - 1) {
       const int j = __builtin_ctzll(S);
       x[i + j] -= xi * w[j];
+      if constexpr (Dwa) y[i + j] -= yi * w[j];
     }
   }
   for (int r = n - 1; r >= 1; --r) {
     const double* w = a + std::int64_t(r - 1) * bw + 1;
     double s = x[r];
+    [[maybe_unused]] double t = Dwa ? y[r] : 0.0;
     for (std::uint64_t S = sprzezenia[r]; S != 0; S &= S - 1) {
       const int j = __builtin_ctzll(S);
       s -= w[j] * x[r + j];
+      if constexpr (Dwa) t -= w[j] * y[r + j];
     }
     x[r] = s;
+    if constexpr (Dwa) y[r] = t;
   }
 }
 
@@ -233,9 +249,18 @@ bool TMacierzPasmowa::Rozloz() {
 }
 
 void TMacierzPasmowa::Rozwiaz(double* x) const {
-  if (bw_ == 6) return PodstawSprzezone<6>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x);
-  if (bw_ <= kMaxPasmoBitowe) return PodstawSprzezone<0>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x);
+  if (bw_ == 6) return PodstawSprzezone<6, false>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, nullptr);
+  if (bw_ <= kMaxPasmoBitowe)
+    return PodstawSprzezone<0, false>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, nullptr);
   PodstawPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);
+}
+
+void TMacierzPasmowa::Rozwiaz(double* x, double* y) const {
+  if (bw_ == 6) return PodstawSprzezone<6, true>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, y);
+  if (bw_ <= kMaxPasmoBitowe)
+    return PodstawSprzezone<0, true>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, y);
+  PodstawPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);
+  PodstawPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, y);
 }
 
 }  // namespace travo

@@ -28,9 +28,12 @@ class TMacierzPasmowa {
   static std::int64_t Adres(int r, int c, int bw) { return std::int64_t(r - 1) * bw + (c - r) + 1; }
 
   // Sizes the store for the given number of equations and band width and sets
-  // every coefficient to zero; clears the mask. False (and an empty store) when
-  // the sizes are not positive or exceed MaxWspolczynnikow.
-  bool Wymiaruj(int liczbaRownan, int bw);
+  // every coefficient to zero (unless `zerowanie` is false: a caller that
+  // writes every coefficient itself spares the clearing); clears the mask.
+  // False (and an empty store) when the sizes are not positive or exceed
+  // MaxWspolczynnikow.
+  bool Wymiaruj(int liczbaRownan, int bw, bool zerowanie = true);
+  // Forgets the matrix: no equations until the next Wymiaruj.
   void Zeruj();
 
   int LiczbaRownan() const { return n_; }
@@ -61,6 +64,12 @@ class TMacierzPasmowa {
   // Forward and back substitution with the factorised matrix; x[1..liczbaRownan]
   // holds the right-hand side on entry and the solution on return.
   void Rozwiaz(double* x) const;
+
+  // The same for two right-hand sides at once, x and y, with the same numbers as
+  // two separate calls. Each substitution is a chain of dependent operations
+  // from one equation to the next; running two chains side by side costs
+  // little more than running one.
+  void Rozwiaz(double* x, double* y) const;
 
  private:
   // Widest band whose rows fit the bit sets of `sprzezenia_`; wider bands take

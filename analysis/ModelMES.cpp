@@ -158,6 +158,7 @@ bool TModelMES::PrzygotujElementy() {
   } catch (const std::bad_alloc&) {
     return false;
   }
+  lancuch_ = LiczbaElementow >= 1 && LiczbaElementow == LiczbaWezlow - 1;
   for (int e = 1; e <= LiczbaElementow; ++e) {
     const int a = ElemWezel1[e];
     const int b = ElemWezel2[e];
@@ -165,6 +166,7 @@ bool TModelMES::PrzygotujElementy() {
     const int typ = typy_.Typ(WspX[a], WspY[a], WspX[b], WspY[b], MaterialE[m], MaterialA[m], MaterialJ[m]);
     if (typ < 0) return false;
     elementy_[e] = {3 * a - 2, 3 * b - 2, typ};
+    lancuch_ = lancuch_ && a == e && b == e + 1;
   }
   return true;
 }
@@ -172,9 +174,21 @@ bool TModelMES::PrzygotujElementy() {
 // Adds every element matrix into the upper band, restrained equations
 // included, element by element in number order.
 void TModelMES::Agreguj() {
+  const int bw = SzerokoscPasma;
   for (int e = 1; e <= LiczbaElementow; ++e) {
     const TElementModelu& el = elementy_[e];
     const TTypElementu& t = typy_[el.typ];
+    if (el.r2 == el.r1 + 3) {
+      // Consecutive nodes, as along a beam: the six equations are six
+      // consecutive rows, and a[p·(bw − 1) + q] is coefficient (r1 + p, r1 + q).
+      double* a = &K(el.r1, el.r1);
+      const int liczba = t.liczbaGornych[0];
+      for (int w = 0; w < liczba; ++w) {
+        const TTypElementu::TWyraz& k = t.gorne[0][w];
+        a[k.p * (bw - 1) + k.q] += k.k;
+      }
+      continue;
+    }
     const int r[6] = {el.r1, el.r1 + 1, el.r1 + 2, el.r2, el.r2 + 1, el.r2 + 2};
     const int wzor = el.r1 < el.r2 ? 0 : 1;
     for (int w = 0; w < t.liczbaGornych[wzor]; ++w) {
@@ -184,26 +198,112 @@ void TModelMES::Agreguj() {
   }
 }
 
-bool TModelMES::Oblicz() {
+// Assembly and factorisation of the current structure. False, with the
+// model's results zeroed, for an inconsistent model or a zero pivot.
+// Band row of degree of freedom p (0 … 2) of a chain node, between element
+// `lewy` before it and `prawy` after it: w[d] is coefficient (r, r + d), which
+// is column p + d of `prawy` in its own numbering.
+namespace {
+
+template <int p>
+void WierszLancucha(double* w, const double (&lewy)[6][6], const double (&prawy)[6][6]) {
+  for (int q = p; q < 3; ++q) w[q - p] = (0.0 + lewy[3 + p][3 + q]) + prawy[p][q];
+  for (int q = 3; q < 6; ++q) w[q - p] = 0.0 + prawy[p][q];
+  for (int q = 6; q < p + 6; ++q) w[q - p] = 0.0;
+}
+
+}  // namespace
+
+// Assembly of a chain, element e joining nodes e and e + 1, as a beam is
+// built: the rows of node k receive the lower-right block of element k − 1 and
+// then the upper rows of element k, the order in which Agreguj adds them, so
+// the coefficients are the same. Every coefficient of the band is written
+// once, which spares clearing the store and reading it back.
+void TModelMES::AgregujLancuch() {
+  static constexpr double kBrak[6][6] = {};
+  const int n = LiczbaWezlow;
+  for (int k = 1; k <= n; ++k) {
+    const auto& lewy = k > 1 ? typy_[elementy_[k - 1].typ].k : kBrak;
+    const auto& prawy = k < n ? typy_[elementy_[k].typ].k : kBrak;
+    WierszLancucha<0>(&K(3 * k - 2, 3 * k - 2), lewy, prawy);
+    WierszLancucha<1>(&K(3 * k - 1, 3 * k - 1), lewy, prawy);
+    WierszLancucha<2>(&K(3 * k, 3 * k), lewy, prawy);
+  }
+}
+
+bool TModelMES::Rozloz() {
   Rozlozona = false;
   if (!ModelSpojny() || !PrzygotujElementy()) {
-    WyzerujWyniki();
+    WyzerujWyniki(WlasneWyniki());
     return false;
   }
   SzerokoscPasma = WyznaczSzerokoscPasma();
-  if (!K.Wymiaruj(3 * LiczbaWezlow, SzerokoscPasma)) {
-    WyzerujWyniki();
+  if (!K.Wymiaruj(3 * LiczbaWezlow, SzerokoscPasma, !lancuch_)) {
+    WyzerujWyniki(WlasneWyniki());
     return false;
   }
   K.UstawWarunki(Warunki);
-  Agreguj();
+  if (lancuch_) {
+    AgregujLancuch();
+  } else {
+    Agreguj();
+  }
   ZglosPrzepelnienie(K.Przygotuj());
   if (!K.Rozloz()) {
-    WyzerujWyniki();
+    WyzerujWyniki(WlasneWyniki());
     return false;
   }
   Rozlozona = true;
-  return Rozwiaz();
+  return true;
+}
+
+bool TModelMES::Oblicz() {
+  return Rozloz() && Rozwiaz();
+}
+
+TModelMES::TWynikDwoch TModelMES::Oblicz(TDrugiPrzypadekMES& drugi) {
+  TWynikDwoch wynik;
+  if (!Rozloz()) return wynik;
+  const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
+  const auto e = static_cast<std::size_t>(LiczbaElementow) + 1;
+  const bool drugiNaMiejscu = drugi.Obciazenia.size() == s;
+  try {
+    for (auto* v : {&drugi.Przemieszczenia, &drugi.Reakcje}) v->resize(s);
+    for (auto* v : {&drugi.N, &drugi.M1, &drugi.T, &drugi.M2}) v->resize(e);
+  } catch (const std::bad_alloc&) {
+    WyzerujWyniki(WlasneWyniki());
+    return wynik;
+  }
+  const TTabliceWynikow w2{drugi.Przemieszczenia, drugi.Reakcje, drugi.N, drugi.T, drugi.M1, drugi.M2};
+  if (!drugiNaMiejscu) {
+    WyzerujWyniki(w2);
+    wynik.pierwszy = Rozwiaz();
+    return wynik;
+  }
+  const TTabliceWynikow w1 = WlasneWyniki();
+  std::copy(Obciazenia.begin(), Obciazenia.end(), w1.x.begin());
+  std::copy(drugi.Obciazenia.begin(), drugi.Obciazenia.end(), w2.x.begin());
+  K.Rozwiaz(w1.x.data(), w2.x.data());
+  wynik.pierwszy = Wyniki(w1);
+  wynik.drugi = Wyniki(w2);
+  return wynik;
+}
+
+bool TModelMES::Przyjmij(TDrugiPrzypadekMES& drugi) {
+  const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
+  const auto e = static_cast<std::size_t>(LiczbaElementow) + 1;
+  if (drugi.Obciazenia.size() != s || drugi.Przemieszczenia.size() != s || drugi.Reakcje.size() != s ||
+      drugi.N.size() != e || drugi.M1.size() != e || drugi.T.size() != e || drugi.M2.size() != e) {
+    return false;
+  }
+  Obciazenia.swap(drugi.Obciazenia);
+  Przemieszczenia.swap(drugi.Przemieszczenia);
+  Reakcje.swap(drugi.Reakcje);
+  N.swap(drugi.N);
+  M1.swap(drugi.M1);
+  T.swap(drugi.T);
+  M2.swap(drugi.M2);
+  return true;
 }
 
 void TModelMES::ZglosPrzepelnienie(double maksPrzekatna) const {
@@ -220,7 +320,7 @@ void TModelMES::ZglosPrzepelnienie(double maksPrzekatna) const {
 bool TModelMES::ObliczPonownie() {
   if (!Rozlozona || !TabliceNaMiejscu() || K.LiczbaRownan() != 3 * LiczbaWezlow ||
       elementy_.size() != static_cast<std::size_t>(LiczbaElementow) + 1) {
-    WyzerujWyniki();
+    WyzerujWyniki(WlasneWyniki());
     return false;
   }
   return Rozwiaz();
@@ -229,24 +329,32 @@ bool TModelMES::ObliczPonownie() {
 // Displacements for the current loads on the factorised matrix, then the end
 // forces and reactions that follow from them.
 bool TModelMES::Rozwiaz() {
-  std::fill(Reakcje.begin(), Reakcje.end(), 0.0);
   std::copy(Obciazenia.begin(), Obciazenia.end(), Przemieszczenia.begin());
   K.Rozwiaz(Przemieszczenia.data());
-  SilyWElementach();
-  ObliczReakcje();
-  if (WynikiSkonczone()) return true;
-  WyzerujWyniki();
+  return Wyniki(WlasneWyniki());
+}
+
+// End forces and reactions from the displacements in w.x; a case whose
+// results are not finite is left with zeros rather than infinities.
+bool TModelMES::Wyniki(const TTabliceWynikow& w) {
+  SilyWElementach(w);
+  ObliczReakcje(w);
+  if (WynikiSkonczone(w)) return true;
+  WyzerujWyniki(w);
   return false;
 }
 
-// A failed solve leaves zeros rather than infinities for any reader.
-void TModelMES::WyzerujWyniki() {
-  for (auto* v : {&Przemieszczenia, &Reakcje, &N, &T, &M1, &M2}) std::fill(v->begin(), v->end(), 0.0);
+void TModelMES::WyzerujWyniki(const TTabliceWynikow& w) {
+  for (auto* v : {&w.x, &w.R, &w.N, &w.T, &w.M1, &w.M2}) std::fill(v->begin(), v->end(), 0.0);
 }
 
 // F = k·d in local axes; N = F4 (tension positive), T = −F5, M1 = −F3, M2 = −F6.
-void TModelMES::SilyWElementach() {
-  const double* x = Przemieszczenia.data();
+void TModelMES::SilyWElementach(const TTabliceWynikow& w) const {
+  const double* x = w.x.data();
+  double* N = w.N.data();
+  double* T = w.T.data();
+  double* M1 = w.M1.data();
+  double* M2 = w.M2.data();
   for (int e = 1; e <= LiczbaElementow; ++e) {
     const TElementModelu& el = elementy_[e];
     typy_[el.typ].element.SilyKoncowe(x + el.r1, x + el.r2, N[e], T[e], M1[e], M2[e]);
@@ -255,24 +363,24 @@ void TModelMES::SilyWElementach() {
 
 // Reaction at a restrained equation i: Σⱼ K(i, j)·x(j) with the assembled,
 // unmasked stiffness, which the elimination left untouched in those places.
-void TModelMES::ObliczReakcje() {
+// Every other equation has no reaction.
+void TModelMES::ObliczReakcje(const TTabliceWynikow& w) const {
   const int n = 3 * LiczbaWezlow;
   const int bw = SzerokoscPasma;
+  std::fill(w.R.begin(), w.R.end(), 0.0);
   for (const int i : utwierdzone_) {
-    double r = Reakcje[i];
-    for (int j = std::max(1, i - bw + 1); j <= std::min(n, i + bw - 1); ++j) {
-      r += K.Symetryczny(i, j) * Przemieszczenia[j];
-    }
-    Reakcje[i] = r;
+    double r = 0.0;
+    for (int j = std::max(1, i - bw + 1); j <= std::min(n, i + bw - 1); ++j) r += K.Symetryczny(i, j) * w.x[j];
+    w.R[i] = r;
   }
 }
 
-// Reakcje is zero outside the restrained equations, so only those are looked at.
-bool TModelMES::WynikiSkonczone() const {
+// Reactions are zero outside the restrained equations, so only those are looked at.
+bool TModelMES::WynikiSkonczone(const TTabliceWynikow& w) const {
   for (const int i : utwierdzone_)
-    if (!std::isfinite(Reakcje[i])) return false;
-  return WszystkieSkonczone(Przemieszczenia) && WszystkieSkonczone(N) &&
-         WszystkieSkonczone(T) && WszystkieSkonczone(M1) && WszystkieSkonczone(M2);
+    if (!std::isfinite(w.R[i])) return false;
+  return WszystkieSkonczone(w.x) && WszystkieSkonczone(w.N) && WszystkieSkonczone(w.T) &&
+         WszystkieSkonczone(w.M1) && WszystkieSkonczone(w.M2);
 }
 
 // Nodes with displacements in millimetres, elements with end forces, then the

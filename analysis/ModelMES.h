@@ -12,6 +12,15 @@
 
 namespace travo {
 
+// The loads and results of a second load case solved beside a model's own
+// (TModelMES::Oblicz with two cases); the tables mean what the model's do.
+struct TDrugiPrzypadekMES {
+  std::vector<double> Obciazenia;       // [1..3n] set by the caller
+  std::vector<double> Przemieszczenia;  // [1..3n]
+  std::vector<double> Reakcje;          // [1..3n]
+  std::vector<double> N, M1, T, M2;     // [1..elements]
+};
+
 // A plane frame and its results.
 //
 // All tables are 1-based, exactly as the engineering numbering goes: entry 0 of
@@ -86,6 +95,25 @@ class TModelMES {
   // factorisation, when a table was resized, or when a result is not finite.
   bool ObliczPonownie();
 
+  // Which of two load cases solved together has results.
+  struct TWynikDwoch {
+    bool pierwszy = false;
+    bool drugi = false;
+  };
+
+  // Oblicz for the current Obciazenia and, on the same factorisation, a solve
+  // for drugi.Obciazenia into drugi's tables: the numbers of Oblicz followed by
+  // ObliczPonownie with those loads, but the two substitutions share one sweep
+  // through the factorised matrix, which costs little more than one. A case
+  // without results (not finite, or drugi's loads not sized 3n + 1) has zeros in
+  // its tables; without a factorisation neither case has results.
+  TWynikDwoch Oblicz(TDrugiPrzypadekMES& drugi);
+
+  // Makes the second case the model's own, as if ObliczPonownie had solved its
+  // loads: Obciazenia and the result tables trade places with drugi's, nothing
+  // is copied. False, and nothing changed, when drugi's tables do not fit the model.
+  bool Przyjmij(TDrugiPrzypadekMES& drugi);
+
   // Writes the results table of the latest solve (ASCII text, CR LF lines).
   // False when the file cannot be written.
   bool ZapiszWyniki(const std::string& nazwaPliku) const;
@@ -97,6 +125,17 @@ class TModelMES {
     int r1, r2, typ;
   };
 
+  // The result tables of one load case: the model's own or a second case's.
+  struct TTabliceWynikow {
+    std::vector<double>& x;  // loads on entry, displacements after the solve
+    std::vector<double>& R;
+    std::vector<double>& N;
+    std::vector<double>& T;
+    std::vector<double>& M1;
+    std::vector<double>& M2;
+  };
+  TTabliceWynikow WlasneWyniki() { return {Przemieszczenia, Reakcje, N, T, M1, M2}; }
+
   void Wyczysc();
   bool ModelSpojny() const;
   bool TabliceNaMiejscu() const;
@@ -104,16 +143,20 @@ class TModelMES {
   bool PrzygotujElementy();
   void ZglosPrzepelnienie(double maksPrzekatna) const;
   void Agreguj();
+  void AgregujLancuch();
+  bool Rozloz();
   bool Rozwiaz();
-  void SilyWElementach();
-  void ObliczReakcje();
-  bool WynikiSkonczone() const;
-  void WyzerujWyniki();
+  bool Wyniki(const TTabliceWynikow& w);
+  void SilyWElementach(const TTabliceWynikow& w) const;
+  void ObliczReakcje(const TTabliceWynikow& w) const;
+  bool WynikiSkonczone(const TTabliceWynikow& w) const;
+  static void WyzerujWyniki(const TTabliceWynikow& w);
 
   TMacierzPasmowa K;  // stiffness; after a solve: factorised free part, assembled restrained part
   TTypyElementow typy_;                   // distinct element stiffnesses of the factorised structure
   std::vector<TElementModelu> elementy_;  // [1..elements] of the factorised structure
   std::vector<int> utwierdzone_;          // restrained equations, increasing
+  bool lancuch_ = false;                  // element e joins nodes e and e + 1, for every element
   bool Rozlozona = false;                 // K holds a valid factorisation of the current structure
 };
 

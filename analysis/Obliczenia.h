@@ -76,7 +76,10 @@ class TObliczenia {
   bool Numeruj();
   void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
   bool UkladNiezmienny(double E, double J) const;
-  void UstawObciazenia(bool stale);
+  void UstawObciazenia(bool stale, std::vector<double>& obciazenia) const;
+  void ZapiszPrzypadekStaly();
+  void DolaczPrzypadekZmienny();
+  bool ObliczPrzypadkiZEchem();
   struct TWartosciWezla {
     double w, ML, MP, VL, VP, r, m;
   };
@@ -84,6 +87,7 @@ class TObliczenia {
 
   std::vector<PRekordWezlowy> wezly_;        // numbered nodes in order
   std::vector<std::int32_t> pozycjeWezlow_;  // their positions [mm]
+  TDrugiPrzypadekMES zmienne_;               // the variable case beside the permanent one in ModelMES
 };
 
 }  // namespace travo

@@ -1,6 +1,7 @@
 // The permanent and variable load cases on one factorisation, merged into per-node envelopes.
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "analysis/Obliczenia.h"
 
@@ -8,23 +9,27 @@ namespace travo {
 
 namespace {
 
-// Envelope merging: a variable-case value is added only where it makes the extreme worse.
+// Envelope merging: a variable-case value is added only where it makes the
+// extreme worse. Written as a choice rather than a branch: the sign of v
+// changes from node to node and a branch would be mispredicted half the time.
 void Podnies(double& F, double v) {
-  if (F + v > F) F += v;
+  const double s = F + v;
+  F = s > F ? s : F;
 }
 void Obniz(double& F, double v) {
-  if (F + v < F) F += v;
+  const double s = F + v;
+  F = s < F ? s : F;
 }
 
 }  // namespace
 
 // Nodal loads of one case: the vertical force of every numbered node that is
 // not a support (a force on a support goes straight into its reaction).
-void TObliczenia::UstawObciazenia(bool stale) {
-  std::fill(ModelMES.Obciazenia.begin(), ModelMES.Obciazenia.end(), 0.0);
+void TObliczenia::UstawObciazenia(bool stale, std::vector<double>& obciazenia) const {
+  std::fill(obciazenia.begin(), obciazenia.end(), 0.0);
   for (std::int32_t k = 1; k <= LiczbaWezlowObl; ++k) {
     const TRekordWezlowy& r = *Wezel(k);
-    if (!r.podpora) ModelMES.Obciazenia[3 * k - 1] -= stale ? r.silaStala : r.silaZmienna;
+    if (!r.podpora) obciazenia[3 * k - 1] -= stale ? r.silaStala : r.silaZmienna;
   }
 }
 
@@ -65,13 +70,8 @@ bool TObliczenia::UkladNiezmienny(double E, double J) const {
   return podpory >= 2;
 }
 
-bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
-  if (!UkladNiezmienny(E, J) || !ZbudujModelMES(E, A, J)) return false;
-
-  // Permanent case: the start of every envelope.
-  UstawObciazenia(true);
-  if (EchoObliczen && !ZapiszDaneRaMes("KontrolaStale.RMD")) return false;
-  if (!ModelMES.Oblicz()) return false;
+// The permanent case, solved in ModelMES, starts every envelope.
+void TObliczenia::ZapiszPrzypadekStaly() {
   for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) {
     TRekordWezlowy& k = *Wezel(o);
     const auto [w, ML, MP, VL, VP, r, m] = WartosciWezla(o);
@@ -83,12 +83,11 @@ bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
     if (k.podpora) k.MaxReakcja = k.MinReakcja = r;
     if (k.utwierdzenie) k.MaxMomentPodporowy = k.MinMomentPodporowy = m;
   }
-  if (EchoObliczen && !ModelMES.ZapiszWyniki("KontrolaStale.Wyn")) return false;
+}
 
-  // Variable case on the same factorisation, wholly present or wholly absent.
-  UstawObciazenia(false);
-  if (EchoObliczen && !ZapiszDaneRaMes("KontrolaZmienne.RMD")) return false;
-  if (!ModelMES.ObliczPonownie()) return false;
+// The variable case, solved in ModelMES, widens the envelopes where it makes
+// an extreme worse; the forces standing on a support reach it directly.
+void TObliczenia::DolaczPrzypadekZmienny() {
   for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) {
     TRekordWezlowy& k = *Wezel(o);
     const auto [w, ML, MP, VL, VP, r, m] = WartosciWezla(o);
@@ -117,8 +116,42 @@ bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
       Obniz(k.MinMomentPodporowy, m);
     }
   }
-  if (EchoObliczen && !ModelMES.ZapiszWyniki("KontrolaZmienne.Wyn")) return false;
+}
+
+// Both cases on one factorisation and in one sweep of substitutions; the
+// model ends holding the variable case, as if the two had been solved one
+// after the other.
+bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
+  if (!UkladNiezmienny(E, J) || !ZbudujModelMES(E, A, J)) return false;
+  if (EchoObliczen) return ObliczPrzypadkiZEchem();
+  try {
+    zmienne_.Obciazenia.resize(ModelMES.Obciazenia.size());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  UstawObciazenia(true, ModelMES.Obciazenia);
+  UstawObciazenia(false, zmienne_.Obciazenia);
+  const TModelMES::TWynikDwoch wynik = ModelMES.Oblicz(zmienne_);
+  if (!wynik.pierwszy) return false;
+  ZapiszPrzypadekStaly();
+  if (!ModelMES.Przyjmij(zmienne_) || !wynik.drugi) return false;
+  DolaczPrzypadekZmienny();
   return true;
+}
+
+// The same one case after the other, with the model and the results of each
+// written to the echo files as they are reached.
+bool TObliczenia::ObliczPrzypadkiZEchem() {
+  UstawObciazenia(true, ModelMES.Obciazenia);
+  if (!ZapiszDaneRaMes("KontrolaStale.RMD") || !ModelMES.Oblicz()) return false;
+  ZapiszPrzypadekStaly();
+  if (!ModelMES.ZapiszWyniki("KontrolaStale.Wyn")) return false;
+
+  // Variable case on the same factorisation, wholly present or wholly absent.
+  UstawObciazenia(false, ModelMES.Obciazenia);
+  if (!ZapiszDaneRaMes("KontrolaZmienne.RMD") || !ModelMES.ObliczPonownie()) return false;
+  DolaczPrzypadekZmienny();
+  return ModelMES.ZapiszWyniki("KontrolaZmienne.Wyn");
 }
 
 }  // namespace travo

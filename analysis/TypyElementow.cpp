@@ -1,7 +1,7 @@
 // Element stiffnesses shared by the elements of a frame that have equal length, direction and material.
 #include "analysis/TypyElementow.h"
 
-#include <bit>
+#include <algorithm>
 #include <new>
 
 namespace travo {
@@ -15,13 +15,15 @@ constexpr std::size_t kPoczatkowaTablica = 64;
 void TTypyElementow::Wyczysc() {
   typy_.clear();
   klucze_.clear();
+  ostatni_ = -1;
   std::fill(tablica_.begin(), tablica_.end(), -1);
 }
 
+// The elements of one structure mostly share their material, so the length
+// and direction alone spread them over the table.
 std::size_t TTypyElementow::Skrot(const TKlucz& k) {
-  std::uint64_t h = 0;
-  for (const std::uint64_t b : k.bity) h = (h ^ b) * 0x9E3779B97F4A7C15ull;
-  return static_cast<std::size_t>(h ^ (h >> 29));
+  const std::uint64_t h = k.bity[0] * 0x9E3779B97F4A7C15ull ^ k.bity[1] * 0xC2B2AE3D27D4EB4Full;
+  return static_cast<std::size_t>(h ^ (h >> 31));
 }
 
 // Keeps the table at most half full, so that probing stays short.
@@ -46,8 +48,8 @@ bool TTypyElementow::Powieksz() {
 int TTypyElementow::Dodaj(const TKlucz& klucz, const TElementRamy& element) {
   TTypElementu t;
   t.element = element;
-  double k[6][6];
-  element.MacierzGlobalna(k);
+  element.MacierzGlobalna(t.k);
+  const auto& k = t.k;
   for (int p = 0; p < 6; ++p) {
     for (int q = 0; q < 6; ++q) {
       if (k[p][q] == 0.0) continue;
@@ -71,10 +73,8 @@ int TTypyElementow::Dodaj(const TKlucz& klucz, const TElementRamy& element) {
   return static_cast<int>(typy_.size()) - 1;
 }
 
-int TTypyElementow::Typ(double x1, double y1, double x2, double y2, double E, double A, double J) {
-  const TKlucz klucz{{std::bit_cast<std::uint64_t>(x1 - x2), std::bit_cast<std::uint64_t>(y1 - y2),
-                      std::bit_cast<std::uint64_t>(E), std::bit_cast<std::uint64_t>(A),
-                      std::bit_cast<std::uint64_t>(J)}};
+int TTypyElementow::Znajdz(double x1, double y1, double x2, double y2, double E, double A, double J,
+                           const TKlucz& klucz) {
   if (!Powieksz()) return -1;
   const std::size_t maska = tablica_.size() - 1;
   std::size_t i = Skrot(klucz) & maska;

@@ -1,6 +1,7 @@
 // Element stiffnesses shared by the elements of a frame that have equal length, direction and material.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -8,8 +9,8 @@
 
 namespace travo {
 
-// One distinct element: its coefficients and the non-zero entries of its
-// global matrix that fall into the upper band.
+// One distinct element: its coefficients, its global matrix, and the non-zero
+// entries of that matrix that fall into the upper band.
 struct TTypElementu {
   // Entry k[p][q] of the global 6 × 6 matrix (local degree-of-freedom order).
   struct TWyraz {
@@ -18,6 +19,7 @@ struct TTypElementu {
   };
 
   TElementRamy element;
+  double k[6][6];  // global matrix Gᵀ·k·G
   // Entries with global row <= global column, in row-major order: [0] when the
   // element's first node has the lower number, [1] when it has the higher one.
   TWyraz gorne[2][21];
@@ -38,24 +40,35 @@ class TTypyElementow {
   // Index of the type of the element from (x1, y1) to (x2, y2) with modulus E,
   // area A and second moment J; -1 for a zero or non-finite length or when
   // memory runs out.
-  int Typ(double x1, double y1, double x2, double y2, double E, double A, double J);
+  int Typ(double x1, double y1, double x2, double y2, double E, double A, double J) {
+    const TKlucz klucz{{std::bit_cast<std::uint64_t>(x1 - x2), std::bit_cast<std::uint64_t>(y1 - y2),
+                        std::bit_cast<std::uint64_t>(E), std::bit_cast<std::uint64_t>(A),
+                        std::bit_cast<std::uint64_t>(J)}};
+    // Neighbouring elements along a beam are often alike: the table is asked
+    // only when this element differs from the one before.
+    if (ostatni_ < 0 || !(klucze_[static_cast<std::size_t>(ostatni_)] == klucz))
+      ostatni_ = Znajdz(x1, y1, x2, y2, E, A, J, klucz);
+    return ostatni_;
+  }
 
   const TTypElementu& operator[](int t) const { return typy_[static_cast<std::size_t>(t)]; }
   int Liczba() const { return static_cast<int>(typy_.size()); }
 
  private:
   struct TKlucz {
-    std::uint64_t bity[5];
+    std::uint64_t bity[5];  // x1 − x2, y1 − y2, E, A, J
     bool operator==(const TKlucz&) const = default;
   };
 
   static std::size_t Skrot(const TKlucz& k);
   bool Powieksz();
+  int Znajdz(double x1, double y1, double x2, double y2, double E, double A, double J, const TKlucz& klucz);
   int Dodaj(const TKlucz& klucz, const TElementRamy& element);
 
   std::vector<TTypElementu> typy_;
   std::vector<TKlucz> klucze_;  // key of each type
   std::vector<int> tablica_;    // open addressing by Skrot: type index, -1 when empty
+  int ostatni_ = -1;            // type of the element asked about last
 };
 
 }  // namespace travo
