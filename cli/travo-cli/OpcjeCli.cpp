@@ -25,7 +25,8 @@ void DodajOpcjeWspolne(QCommandLineParser& parser) {
        QStringLiteral("name")},
       {QStringLiteral("full"), QStringLiteral("Full calculation note: model summary and partial results.")},
       {QStringLiteral("page"),
-       QStringLiteral("Page of the cycle: 1 results (default), 0 model (summary only, no analysis)."),
+       QStringLiteral("Page of the cycle: 1 results (default), 0 model (summary only, no analysis). "
+                      "report: the pages printed, drawings, tables or both (default)."),
        QStringLiteral("0|1"), QStringLiteral("1")},
       {QStringLiteral("echo"),
        QStringLiteral("Write the analysis echo files KontrolaStale.RMD/.Wyn and KontrolaZmienne.RMD/.Wyn "
@@ -64,11 +65,14 @@ bool CzytajOpcje(const QCommandLineParser& parser, TOpcjeCli& opcje, QString& bl
   opcje.Argumenty = pozycyjne;
 
   const QString strona = parser.value(QStringLiteral("page")).trimmed();
-  if (strona != QStringLiteral("0") && strona != QStringLiteral("1")) {
+  if (polecenie && polecenie->WlasnaStrona) {
+    opcje.Strona = 1;
+  } else if (strona != QStringLiteral("0") && strona != QStringLiteral("1")) {
     blad = QStringLiteral("--page takes 0 or 1, not '%1'").arg(strona);
     return false;
+  } else {
+    opcje.Strona = strona.toInt();
   }
-  opcje.Strona = strona.toInt();
   opcje.PelnaNota = parser.isSet(QStringLiteral("full"));
   opcje.Profile = parser.values(QStringLiteral("profile"));
   opcje.Separator = parser.value(QStringLiteral("decimal-separator"));

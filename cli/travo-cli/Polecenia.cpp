@@ -2,6 +2,7 @@
 #include "cli/travo-cli/Polecenia.h"
 
 #include "cli/travo-cli/RenderOpcje.h"
+#include "cli/travo-cli/ReportOpcje.h"
 
 namespace travo::cli {
 
@@ -13,6 +14,10 @@ constexpr TPolecenie kPolecenia[] = {
     {"render",
      "draw the page the window shows into a PNG file, background transparent: render <project.TRV> <out.png>",
      PolecenieRender, DodajOpcjeRender, 1},
+    {"report",
+     "write the printed report as a PDF file: report <project.TRV> <out.pdf> [--dpi N] "
+     "[--page drawings|tables|both]",
+     PolecenieReport, DodajOpcjeReport, 1, true},
 };
 
 }  // namespace

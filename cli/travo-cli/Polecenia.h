@@ -17,11 +17,14 @@ struct TPolecenie {
   void (*DodajOpcje)(QCommandLineParser& parser);
   // Positional arguments the command takes after the project file.
   int ArgumentyPoProjekcie = 0;
+  // --page means the command's own pages; the cycle runs on the results page.
+  bool WlasnaStrona = false;
 };
 
 int PolecenieNote(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieJson(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser);
+int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 
 // Every command, in the order --help lists them.
 std::span<const TPolecenie> Polecenia();

@@ -8,7 +8,7 @@ namespace travo::cli {
 
 bool RysujeObraz(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "render") == 0) return true;
+    if (std::strcmp(argv[i], "render") == 0 || std::strcmp(argv[i], "report") == 0) return true;
   return false;
 }
 

@@ -8,7 +8,7 @@
 
 namespace travo::cli {
 
-// True when one of the arguments is the word "render".
+// True when one of the arguments is the word "render" or "report".
 bool RysujeObraz(int argc, char** argv);
 
 // The application for these arguments; `argc` and `argv` must outlive it.

@@ -1,0 +1,140 @@
+// The print command on Qt printers and PDF files.
+#include "app/report/DrukowanieRaportu.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <exception>
+
+#include "app/report/UrzadzenieDrukarki.h"
+#include "graphics/Raport.h"
+#include "graphics/qt/CzcionkiQt.h"
+
+namespace travo {
+
+namespace {
+
+// Margins of a PDF page [mm]: the unprintable rim of a common office printer,
+// so that the file prints as the printer would print the report.
+constexpr double kMarginesPdf = 3.5;
+
+QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu) {
+  TDaneRaportu d;
+  d.Model = &cykl.AnalizaDanychArkuszy;
+  d.TabObl = &cykl.Obliczenia.TabObl;
+  d.ParametrySzyny = cykl.ParametrySzyny;
+  d.MaxWysokoscProfilu = maxWysokoscProfilu;
+  d.NapisSzyny = cykl.Napis.Tekst;
+  d.NapisPogrubiony = cykl.Napis.Styl == TStylNapisu::Pogrubiony;
+  d.GeometriaPoprawna = cykl.GeometriaPoprawna;
+  d.Separator = cykl.SeparatorDziesietny;
+  return d;
+}
+
+QString KatalogObrazkow(const QString& katalogProgramu) {
+  return QDir(katalogProgramu).filePath(QStringLiteral("pictures"));
+}
+
+TWynikWydruku DrukujNaDrukarce(QPrinter& drukarka, TDaneRaportu& dane, TModulRysunku& modulDrukarki,
+                               const TZasobnikRoboczy& zasobnik, const QString& katalogObrazkow) {
+  if (!MoznaDrukowac(dane)) return TWynikWydruku::BrakProfilu;
+  try {
+    ZarejestrujCzcionkiTahoma();
+    drukarka.setDocName(QString::fromLatin1(kNazwaDokumentu));
+    TUrzadzenieDrukarki urzadzenie(drukarka, katalogObrazkow);
+    if (urzadzenie.DpiX() <= 0 || urzadzenie.SzerokoscDrukowalna() <= 0 ||
+        urzadzenie.WysokoscDrukowalna() <= 0)
+      return TWynikWydruku::Blad;
+    TRaport raport(urzadzenie, modulDrukarki, dane, zasobnik);
+    const bool wydrukowany = raport.DrukujRaport();
+    const bool zakonczony = urzadzenie.ZakonczDokument();
+    return wydrukowany && zakonczony ? TWynikWydruku::Wydrukowano : TWynikWydruku::Blad;
+  } catch (const std::exception&) {
+    return TWynikWydruku::Blad;
+  }
+}
+
+TWynikWydruku DrukujRaportDoPdf(const QString& plik, int dpi, TDaneRaportu& dane,
+                                TModulRysunku& modulDrukarki, const TZasobnikRoboczy& zasobnik,
+                                const QString& katalogObrazkow) {
+  if (!MoznaDrukowac(dane)) return TWynikWydruku::BrakProfilu;
+  if (plik.isEmpty() || dpi < kMinDpiPdf || dpi > kMaxDpiPdf) return TWynikWydruku::Blad;
+  try {
+    // Written beside the target and renamed into place when complete.
+    const QFileInfo cel(plik);
+    QTemporaryFile tymczasowy(cel.absoluteDir().filePath(QStringLiteral(".travo-XXXXXX.pdf")));
+    if (!tymczasowy.open()) return TWynikWydruku::Blad;
+    tymczasowy.close();
+
+    TWynikWydruku wynik;
+    {
+      QPrinter drukarka(QPrinter::HighResolution);
+      drukarka.setOutputFormat(QPrinter::PdfFormat);
+      drukarka.setOutputFileName(tymczasowy.fileName());
+      drukarka.setResolution(dpi);
+      drukarka.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kMarginesPdf, kMarginesPdf, kMarginesPdf, kMarginesPdf),
+                                         QPageLayout::Millimeter));
+      drukarka.setCreator(QStringLiteral("TORVEN KALDEXION TRAVO"));
+      wynik = DrukujNaDrukarce(drukarka, dane, modulDrukarki, zasobnik, katalogObrazkow);
+    }
+    if (wynik != TWynikWydruku::Wydrukowano) return wynik;
+    // The new file gets the old one's permissions, or those of an ordinary new file.
+    const QString sciezka = cel.absoluteFilePath();
+    const bool byl = QFileInfo::exists(sciezka);
+    tymczasowy.setPermissions(byl ? QFile::permissions(sciezka)
+                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::ReadOther);
+    if (byl && !QFile::remove(sciezka)) return TWynikWydruku::Blad;
+    if (!tymczasowy.rename(sciezka)) return TWynikWydruku::Blad;
+    tymczasowy.setAutoRemove(false);
+    return TWynikWydruku::Wydrukowano;
+  } catch (const std::exception&) {
+    return TWynikWydruku::Blad;
+  }
+}
+
+TWynikWydruku DrukujRaportZOknem(QWidget* rodzic, TDaneRaportu& dane, TModulRysunku& modulDrukarki,
+                                 const TZasobnikRoboczy& zasobnik, const QString& katalogProgramu,
+                                 TOknaWydruku okna) {
+  if (!okna.Komunikat) {
+    okna.Komunikat = [rodzic](const QString& tekst) {
+      const QString tytul = rodzic != nullptr ? rodzic->window()->windowTitle() : QString();
+      QMessageBox okno(QMessageBox::NoIcon, tytul, tekst, QMessageBox::Ok, rodzic);
+      okno.exec();
+    };
+  }
+  if (!okna.Dialog) {
+    okna.Dialog = [rodzic](QPrinter& drukarka) {
+      QPrintDialog dialog(&drukarka, rodzic);
+      return dialog.exec() == QDialog::Accepted;
+    };
+  }
+  if (!MoznaDrukowac(dane)) {
+    okna.Komunikat(Q(zasobnik.Tekst("Label_PoprawnyProfil")));
+    return TWynikWydruku::BrakProfilu;
+  }
+  TWynikWydruku wynik = TWynikWydruku::Blad;
+  try {
+    QPrinter drukarka(QPrinter::HighResolution);
+    if (!okna.Dialog(drukarka)) return TWynikWydruku::Anulowano;
+    wynik = DrukujNaDrukarce(drukarka, dane, modulDrukarki, zasobnik, KatalogObrazkow(katalogProgramu));
+  } catch (const std::exception&) {
+    wynik = TWynikWydruku::Blad;
+  }
+  if (wynik != TWynikWydruku::Wydrukowano) okna.Komunikat(Q(zasobnik.Tekst("Label_Blad_Drukarki")));
+  return wynik;
+}
+
+}  // namespace travo

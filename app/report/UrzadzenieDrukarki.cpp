@@ -1,0 +1,187 @@
+// The report's page device on a QPrinter.
+#include "app/report/UrzadzenieDrukarki.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QRawFont>
+#include <algorithm>
+#include <new>
+
+#include "graphics/qt/CzcionkiQt.h"
+
+namespace travo {
+
+namespace {
+
+constexpr TObrazNaglowka kObrazy[] = {TObrazNaglowka::Logo, TObrazNaglowka::Opis, TObrazNaglowka::Logotypy,
+                                      TObrazNaglowka::WWW};
+
+QRect Q(const TProstokatStrony& p) {
+  return QRect(p.x1, p.y1, p.Szerokosc(), p.Wysokosc());
+}
+
+// Vertical metrics of a face per em, as the classic printer text metric
+// reads them: ascent and descent from the OS/2 table's Windows values, the
+// external leading the horizontal header's line gap leaves beyond them, and
+// the widest advance.
+struct TMetrykaKroju {
+  double Wznios = 0;
+  double Zejscie = 0;
+  double Odstep = 0;
+  double MaxSzerokosc = 0;
+};
+
+int Slowo(const QByteArray& tabela, int pozycja, bool zeZnakiem) {
+  const auto b = [&](int i) { return static_cast<unsigned char>(tabela[i]); };
+  const int w = b(pozycja) << 8 | b(pozycja + 1);
+  return zeZnakiem && w >= 0x8000 ? w - 0x10000 : w;
+}
+
+TMetrykaKroju MetrykaKroju(const QFont& czcionka, QPaintDevice& urzadzenie) {
+  const QRawFont kroj = QRawFont::fromFont(czcionka);
+  const QByteArray os2 = kroj.fontTable("OS/2");
+  const QByteArray hhea = kroj.fontTable("hhea");
+  const double em = kroj.unitsPerEm();
+  if (os2.size() >= 78 && hhea.size() >= 12 && em > 0) {
+    const int wznios = Slowo(os2, 74, false);
+    const int zejscie = Slowo(os2, 76, false);
+    const int wysokoscHhea = Slowo(hhea, 4, true) - Slowo(hhea, 6, true);
+    const int odstep = std::max(0, Slowo(hhea, 8, true) - (wznios + zejscie - wysokoscHhea));
+    if (wznios + zejscie > 0) return {wznios / em, zejscie / em, odstep / em, Slowo(hhea, 10, false) / em};
+  }
+  // A face without those tables: the metrics the font engine reports.
+  const QFontMetricsF m(czcionka, &urzadzenie);
+  const double px = std::max(1, czcionka.pixelSize());
+  return {m.ascent() / px, m.descent() / px, std::max(0.0, m.leading()) / px, m.maxWidth() / px};
+}
+
+}  // namespace
+
+QString PlikObrazuNaglowka(TObrazNaglowka obraz) {
+  switch (obraz) {
+    case TObrazNaglowka::Logo:
+      return QStringLiteral("ImagePrnLogo.png");
+    case TObrazNaglowka::Opis:
+      return QStringLiteral("ImagePrnOpis.png");
+    case TObrazNaglowka::Logotypy:
+      return QStringLiteral("ImagePrnLogotypy.png");
+    case TObrazNaglowka::WWW:
+      return QStringLiteral("ImagePrnWWW.png");
+  }
+  return {};
+}
+
+TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow)
+    : drukarka_(drukarka) {
+  dpi_ = drukarka_.resolution();
+  // The painter's origin is the printable area's top-left corner.
+  const QRect obszar = drukarka_.pageLayout().paintRectPixels(dpi_);
+  szerokosc_ = obszar.width();
+  wysokosc_ = obszar.height();
+  const QDir katalog(katalogObrazkow);
+  for (const TObrazNaglowka o : kObrazy)
+    obrazy_[static_cast<std::size_t>(o)].load(katalog.filePath(PlikObrazuNaglowka(o)));
+}
+
+TUrzadzenieDrukarki::~TUrzadzenieDrukarki() {
+  plotno_.reset();
+  if (painter_.isActive()) painter_.end();
+}
+
+bool TUrzadzenieDrukarki::RozpocznijStrone() {
+  plotno_.reset();
+  if (!painter_.isActive()) {
+    if (strony_ > 0 || !painter_.begin(&drukarka_)) return false;
+    // Drawings of thin lines and small text would blur under lossy compression.
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+  } else if (!drukarka_.newPage()) {
+    return false;
+  }
+  ++strony_;
+  return true;
+}
+
+bool TUrzadzenieDrukarki::ZakonczStrone() {
+  return painter_.isActive();
+}
+
+bool TUrzadzenieDrukarki::ZakonczDokument() {
+  plotno_.reset();
+  if (!painter_.isActive()) return true;
+  return painter_.end() && drukarka_.printerState() != QPrinter::Error;
+}
+
+const TUrzadzenieDrukarki::TCzcionkaDrukarki& TUrzadzenieDrukarki::Czcionka(const TCzcionkaStrony& c) {
+  const auto klucz = std::make_tuple(c.Nazwa, c.WysokoscKomorki, c.Pogrubiona);
+  if (const auto it = czcionki_.find(klucz); it != czcionki_.end()) return it->second;
+  const int komorka = std::max(1, c.WysokoscKomorki);
+  TCzcionkaDrukarki w;
+  w.Czcionka = QFont(RodzinaCzcionki(c.Nazwa));
+  w.Czcionka.setBold(c.Pogrubiona);
+  w.Czcionka.setHintingPreference(QFont::PreferNoHinting);
+  w.Czcionka.setPixelSize(komorka);
+  const TMetrykaKroju k = MetrykaKroju(w.Czcionka, drukarka_);
+  // A cell height asks for ascent + descent, while a pixel size sets the em.
+  const int em = std::max(1, qRound(komorka / (k.Wznios + k.Zejscie)));
+  w.Czcionka.setPixelSize(em);
+  w.Wznios = qRound(k.Wznios * em);
+  w.Metryka.Wysokosc = w.Wznios + qRound(k.Zejscie * em);
+  w.Metryka.OdstepZewnetrzny = qRound(k.Odstep * em);
+  w.Metryka.MaxSzerokoscZnaku = qRound(k.MaxSzerokosc * em);
+  return czcionki_.emplace(klucz, w).first->second;
+}
+
+TMetrykaStrony TUrzadzenieDrukarki::Metryka(const TCzcionkaStrony& czcionka) {
+  return Czcionka(czcionka).Metryka;
+}
+
+void TUrzadzenieDrukarki::Tekst(const TCzcionkaStrony& czcionka, const TProstokatStrony& pole,
+                                const std::string& tekst) {
+  if (!painter_.isActive()) return;
+  const TCzcionkaDrukarki& f = Czcionka(czcionka);
+  painter_.setFont(f.Czcionka);
+  painter_.setPen(Qt::black);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  painter_.drawText(QPoint(pole.x1, pole.y1 + f.Wznios),
+                    QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+}
+
+void TUrzadzenieDrukarki::Kreska(const TProstokatStrony& pole) {
+  if (!painter_.isActive() || pole.Szerokosc() <= 0 || pole.Wysokosc() <= 0) return;
+  // A black fill under a black 1-dot outline of the same box.
+  painter_.fillRect(Q(pole), Qt::black);
+}
+
+void TUrzadzenieDrukarki::ObrazNaglowka(TObrazNaglowka obraz, const TProstokatStrony& pole) {
+  const QImage& o = obrazy_[static_cast<std::size_t>(obraz)];
+  if (!painter_.isActive() || o.isNull()) return;
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter_.drawImage(Q(pole), o);
+}
+
+TPlotno* TUrzadzenieDrukarki::NowyObrazWydruku(int szerokosc, int wysokosc) {
+  plotno_.reset();
+  obrazWydruku_ = QImage();
+  if (szerokosc <= 0 || wysokosc <= 0) return nullptr;
+  try {
+    obrazWydruku_ = QImage(szerokosc, wysokosc, QImage::Format_RGB32);
+    if (obrazWydruku_.isNull()) return nullptr;
+    obrazWydruku_.fill(Qt::white);
+    // Fonts of the drawing are sized at the screen's 96 per inch, as the print module asks.
+    plotno_ = std::make_unique<TPlotnoQt>(obrazWydruku_, 96);
+  } catch (const std::bad_alloc&) {
+    obrazWydruku_ = QImage();
+    return nullptr;
+  }
+  return plotno_.get();
+}
+
+bool TUrzadzenieDrukarki::UmiescObrazWydruku(int x, int y) {
+  plotno_.reset();  // the drawing is finished before the image is read
+  if (!painter_.isActive() || obrazWydruku_.isNull()) return false;
+  painter_.drawImage(QRect(x, y, obrazWydruku_.width(), obrazWydruku_.height()), obrazWydruku_);
+  return true;
+}
+
+}  // namespace travo

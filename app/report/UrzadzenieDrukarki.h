@@ -1,0 +1,78 @@
+// The report's page device on a QPrinter: a real printer or a PDF file, with
+// the printer's resolution and printable area, the page font in the named
+// face and the header pictures from the program's pictures folder.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "graphics/RaportUrzadzenie.h"
+#include "graphics/qt/PlotnoQt.h"
+
+class QPrinter;
+
+namespace travo {
+
+// File names of the header pictures in the pictures folder.
+QString PlikObrazuNaglowka(TObrazNaglowka obraz);
+
+class TUrzadzenieDrukarki final : public TUrzadzenieWydruku {
+ public:
+  // Reads the resolution and printable area of `drukarka`, set up by the
+  // caller, and the header pictures of `katalogObrazkow` (a missing one is
+  // left out of the pages). The printer must outlive the device.
+  TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow);
+  ~TUrzadzenieDrukarki() override;
+  TUrzadzenieDrukarki(const TUrzadzenieDrukarki&) = delete;
+  TUrzadzenieDrukarki& operator=(const TUrzadzenieDrukarki&) = delete;
+
+  int DpiX() const override { return dpi_; }
+  int DpiY() const override { return dpi_; }
+  int SzerokoscDrukowalna() const override { return szerokosc_; }
+  int WysokoscDrukowalna() const override { return wysokosc_; }
+
+  // The document starts with the first page.
+  bool RozpocznijStrone() override;
+  bool ZakonczStrone() override;
+  TMetrykaStrony Metryka(const TCzcionkaStrony& czcionka) override;
+  void Tekst(const TCzcionkaStrony& czcionka, const TProstokatStrony& pole,
+             const std::string& tekst) override;
+  void Kreska(const TProstokatStrony& pole) override;
+  void ObrazNaglowka(TObrazNaglowka obraz, const TProstokatStrony& pole) override;
+  TPlotno* NowyObrazWydruku(int szerokosc, int wysokosc) override;
+  bool UmiescObrazWydruku(int x, int y) override;
+
+  // Ends the document; false when the printer reports a failure. Pages not
+  // started make no document at all.
+  bool ZakonczDokument();
+  int LiczbaStron() const { return strony_; }
+
+ private:
+  // A page font: the face at the pixel size whose cell has the asked height,
+  // with its metrics in dots.
+  struct TCzcionkaDrukarki {
+    QFont Czcionka;
+    TMetrykaStrony Metryka;
+    int Wznios = 0;  // from the cell's top to the baseline
+  };
+  const TCzcionkaDrukarki& Czcionka(const TCzcionkaStrony& czcionka);
+
+  QPrinter& drukarka_;
+  QPainter painter_;
+  int dpi_ = 0;
+  int szerokosc_ = 0;
+  int wysokosc_ = 0;
+  int strony_ = 0;
+  std::array<QImage, 4> obrazy_;
+  QImage obrazWydruku_;
+  std::unique_ptr<TPlotnoQt> plotno_;
+  std::map<std::tuple<std::string, int, bool>, TCzcionkaDrukarki> czcionki_;
+};
+
+}  // namespace travo

@@ -1,0 +1,74 @@
+// travo-cli report: the printed report of a project written as a PDF file.
+#include <QCoreApplication>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTextStream>
+
+#include "app/report/DrukowanieRaportu.h"
+#include "cli/travo-cli/Polecenia.h"
+#include "cli/travo-cli/Przebieg.h"
+#include "cli/travo-cli/ReportOpcje.h"
+
+namespace travo::cli {
+
+namespace {
+
+int Blad(const QString& tekst, int kod) {
+  QTextStream(stderr) << "travo-cli: " << tekst << Qt::endl;
+  return kod;
+}
+
+QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The description fields as the window would print them; the date of a
+// project file is not read back, so the report carries today's.
+TOpisProjektu OpisProjektu(const TProjekt& projekt) {
+  TOpisProjektu o;
+  o.Data = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  o.Obiekt = projekt.Obiekt;
+  o.NazwaPodpory = projekt.NazwaPodpory;
+  o.Autor = projekt.Autor;
+  return o;
+}
+
+}  // namespace
+
+int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
+  TOpcjeReport report;
+  QString blad;
+  if (!CzytajOpcjeReport(opcje, parser, report, blad)) return Blad(blad, kKodBladWywolania);
+  // Fonts and printers need a GUI application.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    return Blad(QStringLiteral("report needs a GUI application"), kKodBladDanych);
+
+  // Printing runs the update cycle on the results page.
+  TOpcjeCli wyniki = opcje;
+  wyniki.Strona = kStronaWynikow;
+  const auto przebieg = UruchomCykl(wyniki, blad);
+  if (!przebieg) return Blad(blad, kKodBladDanych);
+
+  const TZasobnikRoboczy zasobnik;
+  TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
+  dane.Opis = OpisProjektu(przebieg->Projekt);
+  dane.DrukujWykresy = report.Wykresy;
+  dane.DrukujTabele = report.Tabele;
+  TModulRysunku drukarka = TModulRysunku::Drukarki();
+  const QString obrazki = KatalogObrazkow(QCoreApplication::applicationDirPath());
+
+  switch (DrukujRaportDoPdf(report.Wyjscie, report.Dpi, dane, drukarka, zasobnik, obrazki)) {
+    case TWynikWydruku::Wydrukowano:
+      return kKodSukces;
+    case TWynikWydruku::BrakProfilu:
+      return Blad(Q(zasobnik.Tekst("Label_PoprawnyProfil")), kKodBladDanych);
+    case TWynikWydruku::Anulowano:
+    case TWynikWydruku::Blad:
+      break;
+  }
+  return Blad(Q(zasobnik.Tekst("Label_Blad_Drukarki")) + QStringLiteral(" (%1)").arg(report.Wyjscie),
+              kKodBladDanych);
+}
+
+}  // namespace travo::cli

@@ -1,0 +1,111 @@
+// The report's drawings: the print module draws the model, the deflection and
+// the stress diagram into printer-dot images that are placed on the page.
+#include "graphics/Raport.h"
+#include "graphics/WidokModelu.h"
+#include "graphics/WidokWynikow.h"
+
+namespace travo {
+
+namespace {
+
+// Heights and tops of the three drawings on the drawings page [mm].
+constexpr double kWysokoscModelu = 85;
+constexpr double kGoraModelu = 75;
+constexpr double kWysokoscWykresu = 55;
+constexpr double kGoraNaprezen = 165;
+constexpr double kGoraUgiec = 225;
+// The drawing's caption stands this far right of the text indent [mm].
+constexpr double kLewaNaglowka = 3;
+
+}  // namespace
+
+bool TRaport::OdtworzObrazWydruku() {
+  obraz_ = u_.NowyObrazWydruku(SzerokoscObrazu, WysokoscObrazu);
+  if (obraz_ == nullptr) return false;
+  obraz_->Pedzel.Kolor = kolory::Bialy;
+  obraz_->WypelnijProstokat(0, 0, SzerokoscObrazu, WysokoscObrazu);
+  obraz_->Pioro = TPioro{kolory::Czarny, 1, TStylPiora::Ciagly};
+  return true;
+}
+
+bool TRaport::UmiescRysunek(double h, double gora, const char* naglowek, void (TRaport::*sterownik)()) {
+  PrzesuniecieStrony = 0;
+  SzerokoscObrazu = PunktyPoziomo(kSzerokoscRysunku);
+  WysokoscObrazu = PunktyPionowo(h);
+  if (!OdtworzObrazWydruku()) return false;
+  (this->*sterownik)();
+  PogrubienieWydruku = false;
+  TekstWydrukuNad(Napis(naglowek), gora, kLewaNaglowka);
+  const bool umieszczony = u_.UmiescObrazWydruku(PunktyPoziomo(kLewaRysunku), PunktyPionowo(gora));
+  obraz_ = nullptr;  // the device has let the canvas go
+  return umieszczony;
+}
+
+bool TRaport::UmiescRysunekModelu() {
+  return UmiescRysunek(kWysokoscModelu, kGoraModelu, "LabelNaglowekReakcje", &TRaport::RysujModelWydruk);
+}
+
+bool TRaport::UmiescRysunekNaprezen() {
+  return UmiescRysunek(kWysokoscWykresu, kGoraNaprezen, "LabelNaglowekNaprezenia",
+                       &TRaport::RysujNaprezeniaWydruk);
+}
+
+bool TRaport::UmiescRysunekUgiec() {
+  return UmiescRysunek(kWysokoscWykresu, kGoraUgiec, "LabelNaglowekUgiecia", &TRaport::RysujUgieciaWydruk);
+}
+
+void TRaport::RysujModelWydruk() {
+  if (dane_.Model == nullptr || dane_.TabObl == nullptr || obraz_ == nullptr) return;
+  TWidokModelu model(m_, *dane_.Model, dane_.MaxWysokoscProfilu, dane_.Separator);
+  TWidokWynikow wyniki(m_, model, *dane_.TabObl, dane_.Separator);
+  m_.StanRysunku.ProfilRysunku = dane_.ParametrySzyny;
+  m_.StanRysunku.Obraz = obraz_;
+  m_.OpcjeRysunku = TOpcjeRysunku::Wszystkie();
+  m_.InicjujRysunek(true);
+  m_.WypelnijTlo();
+  model.UstawSkale();
+  // Everything of the model but the axes symbol, and the reactions over it.
+  model.RysujSzyne();
+  model.RysujWymiary();
+  model.RysujPodpory();
+  model.RysujSkupione();
+  model.RysujRozlozone();
+  wyniki.RysujReakcje(wyniki.SaObciazeniaZmienne());
+  m_.StanRysunku.Obraz = nullptr;
+}
+
+void TRaport::RysunekWydruku(bool naprezenia) {
+  if (dane_.Model == nullptr || dane_.TabObl == nullptr || obraz_ == nullptr) return;
+  TWidokModelu model(m_, *dane_.Model, dane_.MaxWysokoscProfilu, dane_.Separator);
+  TWidokWynikow wyniki(m_, model, *dane_.TabObl, dane_.Separator);
+  m_.StanRysunku.ProfilRysunku = dane_.ParametrySzyny;
+  m_.StanRysunku.Obraz = obraz_;
+  m_.OpcjeRysunku = TOpcjeRysunku::Wszystkie();
+  // The dimension rows are reserved, so the diagram has the model's axis, but
+  // no dimensions and no loads are drawn.
+  m_.InicjujRysunek(true);
+  m_.WypelnijTlo();
+  model.UstawSkale();
+  // The rail as the thick beam line.
+  m_.OpcjeRysunku.PokazSzyne = false;
+  model.RysujSzyne();
+  m_.OpcjeRysunku.PokazSzyne = true;
+  model.RysujUklad();
+  model.RysujPodpory();
+  const bool v = wyniki.SaObciazeniaZmienne();
+  if (naprezenia)
+    wyniki.RysujNaprezenia(v);
+  else
+    wyniki.RysujUgiecie(v);
+  m_.StanRysunku.Obraz = nullptr;
+}
+
+void TRaport::RysujNaprezeniaWydruk() {
+  RysunekWydruku(true);
+}
+
+void TRaport::RysujUgieciaWydruk() {
+  RysunekWydruku(false);
+}
+
+}  // namespace travo

@@ -1,0 +1,80 @@
+// The page device the printed report is made on: resolution, printable area,
+// text, filled rectangles, pictures and pages. A printer, a PDF file or a
+// recording device for tests stands behind it.
+#pragma once
+
+#include <string>
+
+#include "graphics/Plotno.h"
+
+namespace travo {
+
+// A font of the report pages: face, cell height (ascent + descent) in dots, weight.
+struct TCzcionkaStrony {
+  std::string Nazwa;
+  int WysokoscKomorki = 0;
+  bool Pogrubiona = false;
+  bool operator==(const TCzcionkaStrony&) const = default;
+};
+
+// Metrics of a page font, in dots.
+struct TMetrykaStrony {
+  int Wysokosc = 0;           // text height: ascent + descent
+  int OdstepZewnetrzny = 0;   // external leading the font asks for between lines
+  int MaxSzerokoscZnaku = 0;  // width of the widest character
+};
+
+// A box in dots from the printable area's top-left corner, covering columns
+// x1 … x2 − 1 and rows y1 … y2 − 1.
+struct TProstokatStrony {
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+  int Szerokosc() const { return x2 - x1; }
+  int Wysokosc() const { return y2 - y1; }
+  bool operator==(const TProstokatStrony&) const = default;
+};
+
+// The four pictures of the page header.
+enum class TObrazNaglowka {
+  Logo,      // ImagePrnLogo, top left
+  Opis,      // ImagePrnOpis, the descriptive banner top right
+  Logotypy,  // ImagePrnLogotypy, the vertical strip of logotypes at the right edge
+  WWW,       // ImagePrnWWW, the web address bottom right
+};
+
+// One print job's device. Coordinates are dots of the printer.
+class TUrzadzenieWydruku {
+ public:
+  virtual ~TUrzadzenieWydruku() = default;
+
+  virtual int DpiX() const = 0;                 // LOGPIXELSX
+  virtual int DpiY() const = 0;                 // LOGPIXELSY
+  virtual int SzerokoscDrukowalna() const = 0;  // HORZRES: printable width
+  virtual int WysokoscDrukowalna() const = 0;   // VERTRES: printable height
+
+  // Pages of the document; false when the device fails.
+  virtual bool RozpocznijStrone() = 0;
+  virtual bool ZakonczStrone() = 0;
+
+  virtual TMetrykaStrony Metryka(const TCzcionkaStrony& czcionka) = 0;
+  // One line of black text on a transparent background, its cell's top-left
+  // corner at the box's top-left corner.
+  virtual void Tekst(const TCzcionkaStrony& czcionka, const TProstokatStrony& pole,
+                     const std::string& tekst) = 0;
+  // The box filled with a black brush and outlined with a 1-dot black pen.
+  virtual void Kreska(const TProstokatStrony& pole) = 0;
+  // A header picture copied whole and stretched into the box; a picture the
+  // device does not have is left out.
+  virtual void ObrazNaglowka(TObrazNaglowka obraz, const TProstokatStrony& pole) = 0;
+
+  // A new print image of the given size in dots and a canvas on it, or null
+  // when it cannot be made. The canvas lives until the next call of this
+  // function or of UmiescObrazWydruku.
+  virtual TPlotno* NowyObrazWydruku(int szerokosc, int wysokosc) = 0;
+  // Copies the print image onto the page unscaled, its top-left corner at (x, y).
+  virtual bool UmiescObrazWydruku(int x, int y) = 0;
+};
+
+}  // namespace travo

@@ -1,0 +1,127 @@
+// travo-cli report run as a program: the PDF it writes read back with
+// pdftotext and pdfimages, its pages and resolution, and its refusals.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "AplikacjaRaportu.h"
+#include "files/IODane.h"
+#include "tests/cli/Program.h"
+#include "tests/cycle/CyklTestowy.h"
+
+namespace travo::testy {
+namespace {
+
+// L = 2000 mm, fixed at 0, pinned at 1500, point and distributed loads, some variable.
+TProjekt ProjektRaportu() {
+  TProjekt p;
+  p.Autor = "inż. Jan Kowalski";
+  p.NazwaPodpory = "Podpora P-7";
+  p.Obiekt = {"Hala C, estakada rurowa", "DN80 woda lodowa"};
+  p.Arkusze = Belka("2000", {{"utwierdzenie", "0"}, {"przegub", "1500"}},
+                    {{"stałe", "600", "700"}, {"zmienne", "1800", "250"}}, {{"stałe", "200", "300", "400"}});
+  return p;
+}
+
+class CliReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!SaNarzedziaPdf()) GTEST_SKIP() << "poppler-utils not installed";
+    ASSERT_TRUE(ZapiszProjekt(projekt, {"", ""}, ProjektRaportu()));
+  }
+  TWynikProgramu Raport(std::vector<std::string> opcje) {
+    std::vector<std::string> a = {"report", projekt, pdf};
+    a.insert(a.end(), opcje.begin(), opcje.end());
+    return UruchomCli(a, k);
+  }
+  std::string Tekst() const { return WyjsciePolecenia("pdftotext -layout " + Cytat(pdf) + " - 2>/dev/null"); }
+  int Strony() const {
+    const std::string info = WyjsciePolecenia("pdfinfo " + Cytat(pdf) + " 2>/dev/null");
+    const auto p = info.find("Pages:");
+    return p == std::string::npos ? -1 : std::stoi(info.substr(p + 6));
+  }
+  static bool Pasuje(const std::string& tekst, const std::string& wzor) {
+    return std::regex_search(tekst, std::regex(wzor));
+  }
+
+  TKatalogRoboczy k{"raport_cli_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  std::string projekt = k.Plik("projekt.TRV");
+  std::string pdf = k.Plik("raport.pdf");
+};
+
+TEST_F(CliReport, WritesBothPagesWithHeaderTablesAndExtremes) {
+  const TWynikProgramu w = Raport({"--profile", "C 41x52x2,5"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(Strony(), 2);
+  const std::string t = Tekst();
+  EXPECT_TRUE(Pasuje(t, "TRAVO - PODPORA Z PROFILA MONTAŻOWEGO +C 41x52x2,5; L= 2000mm")) << t;
+  EXPECT_TRUE(Pasuje(t, "Obiekt: +Hala C, estakada rurowa\n +DN80 woda lodowa")) << t;
+  EXPECT_TRUE(Pasuje(t, "Nazwa: +Podpora P-7")) << t;
+  EXPECT_TRUE(Pasuje(t, "Autor: +inż. Jan Kowalski")) << t;
+  for (const char* naglowek : {"Geometria, obciążenia, reakcje", "Wykres naprężeń", "Wykres przemieszczeń"})
+    EXPECT_NE(t.find(naglowek), std::string::npos) << naglowek;
+  EXPECT_TRUE(Pasuje(t, "Podpory +\\[mm\\]: +\\( \\* utwierdzenie\\)\n\\*0, 1500,\n")) << t;
+  EXPECT_TRUE(Pasuje(
+      t, "Obciążenia skupione: +X \\[mm\\] +P \\[N\\] +\\( \\* stałe\\)\n +600 +\\*700\n +1800 +250\n"))
+      << t;
+  EXPECT_TRUE(Pasuje(
+      t, "Obciążenia rozłożone: +X \\[mm\\] +P \\[N\\] +w \\[mm\\] +\\( \\* stałe\\)\n +200 +\\*300 +400\n"))
+      << t;
+  // Variable loads: every reaction as largest/smallest; the fixed support has a moment.
+  EXPECT_TRUE(Pasuje(t,
+                     "Reakcje: +X \\[mm\\] +R \\[N\\] +M \\[Nm\\]\n +0 +-?\\d+/-?\\d+ +-?\\d+/-?\\d+\n +1500 "
+                     "+-?\\d+/-?\\d+\n"))
+      << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalna siła poprzeczna= -?\\d+\\.\\d\\dN\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalny moment zginający= -?\\d+\\.\\d\\dNm\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalne naprężenie= -?\\d+\\.\\d\\dMPa\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalne ugięcie= +-?\\d+\\.\\d\\dmm\n")) << t;
+}
+
+TEST_F(CliReport, PageOptionChoosesThePages) {
+  ASSERT_EQ(Raport({"--page", "tables"}).Kod, 0);
+  EXPECT_EQ(Strony(), 1);
+  EXPECT_NE(Tekst().find("Reakcje:"), std::string::npos);
+  EXPECT_EQ(Tekst().find("Wykres naprężeń"), std::string::npos);
+
+  ASSERT_EQ(Raport({"--page", "drawings"}).Kod, 0);
+  EXPECT_EQ(Strony(), 1);
+  EXPECT_NE(Tekst().find("Wykres naprężeń"), std::string::npos);
+  EXPECT_EQ(Tekst().find("Reakcje:"), std::string::npos);
+
+  const TWynikProgramu zle = Raport({"--page", "1"});
+  EXPECT_EQ(zle.Kod, 2);
+  EXPECT_NE(zle.Bledy.find("drawings, tables or both"), std::string::npos) << zle.Bledy;
+}
+
+TEST_F(CliReport, DrawingsAreMadeAtThePrinterResolution) {
+  ASSERT_EQ(Raport({"--dpi", "300", "--page", "drawings"}).Kod, 0);
+  // The model drawing is 190 × 85 mm and the diagrams 190 × 55 mm in dots, placed unscaled.
+  const std::string obrazy = WyjsciePolecenia("pdfimages -list " + Cytat(pdf) + " 2>/dev/null");
+  EXPECT_TRUE(Pasuje(obrazy, " 2244 +1004 +rgb .* 300 +300 ")) << obrazy;
+  EXPECT_TRUE(Pasuje(obrazy, " 2244 +650 +rgb .* 300 +300 ")) << obrazy;
+
+  const TWynikProgramu zle = Raport({"--dpi", "20000"});
+  EXPECT_EQ(zle.Kod, 2);
+}
+
+TEST_F(CliReport, RefusesWithoutAProfileThatPasses) {
+  const TWynikProgramu w = Raport({"--profile", "C 27x18x1,25"});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_NE(w.Bledy.find("Wydruk jedynie dla prawidłowo zaprojektowanych beleczek."), std::string::npos)
+      << w.Bledy;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(CliReport, RefusesAnUnusableBeam) {
+  TProjekt p = ProjektRaportu();
+  p.Arkusze = Belka("2000", {{"przegub", "0"}});
+  ASSERT_TRUE(ZapiszProjekt(projekt, {"", ""}, p));
+  const TWynikProgramu w = Raport({});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+}  // namespace travo::testy

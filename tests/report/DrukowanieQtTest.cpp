@@ -1,0 +1,126 @@
+// The Qt back end: the page font's cell height on a printer, the PDF path
+// that never leaves a half-written file, and the window's print command with
+// its dialogs driven by the test.
+#include <QPrinter>
+
+#include "AplikacjaRaportu.h"
+#include "RaportTestowy.h"
+#include "app/report/UrzadzenieDrukarki.h"
+#include "tests/cli/Program.h"
+
+namespace travo::testy {
+namespace {
+
+TArkuszeWejsciowe BelkaProsta() {
+  return Belka("2000", {{"utwierdzenie", "0"}, {"przegub", "1500"}}, {{"stałe", "1000", "800"}});
+}
+
+int LiczbaStron(const std::string& pdf) {
+  const std::string info = WyjsciePolecenia("pdfinfo " + Cytat(pdf) + " 2>/dev/null");
+  const auto p = info.find("Pages:");
+  return p == std::string::npos ? -1 : std::stoi(info.substr(p + 6));
+}
+
+class DrukowanieQt : public RaportTestowy {
+ protected:
+  void SetUp() override { AplikacjaRaportu(); }
+  QString Obrazki() const { return QString::fromUtf8(TRAVO_BIN_DIR "/pictures"); }
+};
+
+TEST_F(DrukowanieQt, PageFontCellHasTheAskedHeight) {
+  TKatalogRoboczy k("raport_czcionka");
+  QPrinter drukarka(QPrinter::HighResolution);
+  drukarka.setOutputFormat(QPrinter::PdfFormat);
+  drukarka.setOutputFileName(QString::fromStdString(k.Plik("x.pdf")));
+  drukarka.setResolution(600);
+  TUrzadzenieDrukarki u(drukarka, Obrazki());
+  EXPECT_EQ(u.DpiX(), 600);
+  EXPECT_EQ(u.DpiY(), 600);
+  // The face's own line height differs from its cell (ascent + descent of the
+  // classic metric); the cell is what the report asks for.
+  for (const char* kroj : {"Tahoma", "no such face"})
+    for (const int komorka : {42, 83, 166})
+      for (const bool pogrubiona : {false, true}) {
+        const TMetrykaStrony m = u.Metryka({kroj, komorka, pogrubiona});
+        EXPECT_NEAR(m.Wysokosc, komorka, 1) << kroj << " " << komorka;
+        EXPECT_GE(m.OdstepZewnetrzny, 0);
+        EXPECT_GT(m.MaxSzerokoscZnaku, komorka / 3);
+      }
+}
+
+TEST_F(DrukowanieQt, PdfAppearsOnlyWhenComplete) {
+  if (!SaNarzedziaPdf()) GTEST_SKIP() << "poppler-utils not installed";
+  TKatalogRoboczy k("raport_pdf");
+  const std::string plik = k.Plik("raport.pdf");
+  { std::ofstream(plik) << "earlier"; }
+  const QString q = QString::fromStdString(plik);
+
+  // Nothing selected: the file stays as it was.
+  ASSERT_EQ(Analizuj(BelkaProsta(), Lista({Profil("S", 20, 1e-10, 1e-9)})), TWynikAktualizacji::RysujWyniki);
+  EXPECT_EQ(DrukujRaportDoPdf(q, 300, dane, modul, zasobnik, Obrazki()), TWynikWydruku::BrakProfilu);
+  EXPECT_EQ(ZawartoscPliku(plik), "earlier");
+
+  ASSERT_EQ(Analizuj(BelkaProsta()), TWynikAktualizacji::RysujWyniki);
+  EXPECT_EQ(DrukujRaportDoPdf(q, 10, dane, modul, zasobnik, Obrazki()), TWynikWydruku::Blad);
+  EXPECT_EQ(ZawartoscPliku(plik), "earlier");
+
+  EXPECT_EQ(DrukujRaportDoPdf(q, 300, dane, modul, zasobnik, Obrazki()), TWynikWydruku::Wydrukowano);
+  EXPECT_EQ(ZawartoscPliku(plik).substr(0, 5), "%PDF-");
+  EXPECT_EQ(LiczbaStron(plik), 2);
+  EXPECT_EQ(modul.RozmiarCzcionki(), 15);
+  // Only the report is left in the folder.
+  int pliki = 0;
+  for ([[maybe_unused]] const auto& p : std::filesystem::directory_iterator(k.Sciezka())) ++pliki;
+  EXPECT_EQ(pliki, 1);
+  const std::string info = WyjsciePolecenia("pdfinfo " + Cytat(plik));
+  EXPECT_NE(info.find("TorvenTravo"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+}
+
+TEST_F(DrukowanieQt, WindowCommandShowsItsMessagesAndHonoursCancel) {
+  if (!SaNarzedziaPdf()) GTEST_SKIP() << "poppler-utils not installed";
+  TKatalogRoboczy k("raport_okno");
+  std::vector<QString> komunikaty;
+  int dialogi = 0;
+  std::string cel;
+  TOknaWydruku okna;
+  okna.Komunikat = [&](const QString& t) { komunikaty.push_back(t); };
+  okna.Dialog = [&](QPrinter& p) {
+    ++dialogi;
+    if (cel.empty()) return false;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(cel));
+    p.setResolution(300);
+    return true;
+  };
+  auto drukuj = [&] { return DrukujRaportZOknem(nullptr, dane, modul, zasobnik, TRAVO_BIN_DIR, okna); };
+
+  // No profile: the message alone, no dialog.
+  ASSERT_EQ(Analizuj(BelkaProsta(), Lista({Profil("S", 20, 1e-10, 1e-9)})), TWynikAktualizacji::RysujWyniki);
+  EXPECT_EQ(drukuj(), TWynikWydruku::BrakProfilu);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], QStringLiteral("Wydruk jedynie dla prawidłowo zaprojektowanych beleczek."));
+  EXPECT_EQ(dialogi, 0);
+
+  // Cancel: nothing at all.
+  ASSERT_EQ(Analizuj(BelkaProsta()), TWynikAktualizacji::RysujWyniki);
+  EXPECT_EQ(drukuj(), TWynikWydruku::Anulowano);
+  EXPECT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(dialogi, 1);
+
+  // A printer that cannot print.
+  cel = k.Plik("no/such/folder/raport.pdf");
+  EXPECT_EQ(drukuj(), TWynikWydruku::Blad);
+  ASSERT_EQ(komunikaty.size(), 2u);
+  EXPECT_EQ(komunikaty[1], QStringLiteral("Błąd wydruku!"));
+
+  // Printed: the chosen pages, no message.
+  cel = k.Plik("raport.pdf");
+  dane.DrukujWykresy = false;
+  EXPECT_EQ(drukuj(), TWynikWydruku::Wydrukowano);
+  EXPECT_EQ(komunikaty.size(), 2u);
+  EXPECT_EQ(LiczbaStron(cel), 1);
+}
+
+}  // namespace
+}  // namespace travo::testy
