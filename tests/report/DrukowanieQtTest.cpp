@@ -77,6 +77,24 @@ TEST_F(DrukowanieQt, PdfAppearsOnlyWhenComplete) {
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 }
 
+TEST_F(DrukowanieQt, MissingHeaderPicturesAreLeftOut) {
+  if (!SaNarzedziaPdf()) GTEST_SKIP() << "poppler-utils not installed";
+  TKatalogRoboczy k("raport_obrazki");
+  const std::string plik = k.Plik("raport.pdf");
+  ASSERT_EQ(Analizuj(BelkaProsta()), TWynikAktualizacji::RysujWyniki);
+  dane.DrukujWykresy = false;
+  auto obrazy = [&] { return WyjsciePolecenia("pdfimages -list " + Cytat(plik) + " 2>/dev/null"); };
+  // The shipped pictures: logo, banner, logotypes and web address, each with its transparency mask.
+  ASSERT_EQ(DrukujRaportDoPdf(QString::fromStdString(plik), 254, dane, modul, zasobnik, Obrazki()),
+            TWynikWydruku::Wydrukowano);
+  EXPECT_NE(obrazy().find(" 1139   316 "), std::string::npos) << obrazy();
+  ASSERT_EQ(DrukujRaportDoPdf(QString::fromStdString(plik), 254, dane, modul, zasobnik,
+                              QString::fromStdString(k.Plik("none"))),
+            TWynikWydruku::Wydrukowano);
+  EXPECT_EQ(obrazy().find(" 1139 "), std::string::npos) << obrazy();
+  EXPECT_EQ(LiczbaStron(plik), 1);
+}
+
 TEST_F(DrukowanieQt, WindowCommandShowsItsMessagesAndHonoursCancel) {
   if (!SaNarzedziaPdf()) GTEST_SKIP() << "poppler-utils not installed";
   TKatalogRoboczy k("raport_okno");
