@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <string>
 
 #include "analysis/DoborProfilu.h"
 #include "analysis/Obliczenia.h"
@@ -93,7 +94,9 @@ void BM_RysujWynikiZapis(benchmark::State& state) {
     RysujStrone(ekran, plotno, TZadanieRysunku::Wyniki, dane);
     benchmark::DoNotOptimize(plotno.Zapisy().data());
   }
-  state.counters["prymitywy"] = static_cast<double>(plotno.Zapisy().size());
+  // The same counter as the Qt runs: every run of a report must carry the same ones.
+  state.counters["wezly"] = b.obl.LiczbaWezlowObl;
+  state.SetLabel(std::to_string(plotno.Zapisy().size()) + " primitives");
 }
 BENCHMARK(BM_RysujWynikiZapis)->Unit(benchmark::kMillisecond);
 
