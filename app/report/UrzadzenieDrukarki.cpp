@@ -21,10 +21,11 @@ QRect Q(const TProstokatStrony& p) {
   return QRect(p.x1, p.y1, p.Szerokosc(), p.Wysokosc());
 }
 
-// Vertical metrics of a face per em, as the classic printer text metric
-// reads them: ascent and descent from the OS/2 table's Windows values, the
-// external leading the horizontal header's line gap leaves beyond them, and
-// the widest advance.
+// Metrics of a face per em as a printer's text metric gives them: ascent and
+// descent from usWinAscent and usWinDescent of the OS/2 table (the font engine
+// may use the typographic values, which make a smaller cell), the external
+// leading that the horizontal header's line gap leaves beyond them, and the
+// widest advance.
 struct TMetrykaKroju {
   double Wznios = 0;
   double Zejscie = 0;
