@@ -1,8 +1,6 @@
 // Options of travo-cli report.
 #include "cli/travo-cli/ReportOpcje.h"
 
-#include "app/report/DrukowanieRaportu.h"
-
 namespace travo::cli {
 
 void DodajOpcjeReport(QCommandLineParser& parser) {

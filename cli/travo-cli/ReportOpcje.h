@@ -4,15 +4,16 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include "app/report/DrukowanieRaportu.h"
 #include "cli/travo-cli/OpcjeCli.h"
 
 namespace travo::cli {
 
 struct TOpcjeReport {
-  QString Wyjscie;      // PDF file written
-  int Dpi = 600;        // printer resolution of the report [dots per inch]
-  bool Wykresy = true;  // the drawings page ("Drukuj wykresy")
-  bool Tabele = true;   // the tables page ("Drukuj tabele")
+  QString Wyjscie;            // PDF file written
+  int Dpi = kDomyslneDpiPdf;  // printer resolution of the report [dots per inch]
+  bool Wykresy = true;        // the drawings page ("Drukuj wykresy")
+  bool Tabele = true;         // the tables page ("Drukuj tabele")
 };
 
 void DodajOpcjeReport(QCommandLineParser& parser);
