@@ -49,12 +49,11 @@ int CalkowitaWzorcowa(std::string_view t) {
     ujemna = t[0] == '-';
     t.remove_prefix(1);
   }
-  if (t.empty() || t.size() > 30) return 0;
-  __int128 w = 0;
-  for (const char c : t) {
-    if (c < '0' || c > '9') return 0;
-    w = w * 10 + (c - '0');
-  }
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  while (t.size() > 1 && t.front() == '0') t.remove_prefix(1);
+  if (t.size() > 11) return 0;
+  long long w = 0;
+  for (const char c : t) w = w * 10 + (c - '0');
   if (ujemna) w = -w;
   return w < INT32_MIN || w > INT32_MAX ? 0 : static_cast<int>(w);
 }

@@ -42,6 +42,7 @@ TEST(AwarieZapisu, ReadOnlyFolderRefusesTheSave) {
   EXPECT_EQ(koniec.kod, 0) << "the save reported success";
   EXPECT_TRUE(z.Nietkniete());
   EXPECT_EQ(test::LiczbaPlikow(katalog), 2);
+  fs::permissions(katalog, fs::perms::owner_all);  // so that the folder can be removed by its owner
 }
 
 // The user's own project, in a folder they may write: marked read-only it is
