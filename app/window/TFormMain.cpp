@@ -138,6 +138,7 @@ void TFormMain::PolaczZdarzenia() {
   connect(PanelRysunek, &TPanelRysunku::ZmienionoRozmiar, this, &TFormMain::PanelRysunekResize);
   connect(PageControl, &QTabWidget::currentChanged, this, &TFormMain::PanelRysunekResize);
   Splitter->handle(1)->installEventFilter(this);
+  connect(Splitter, &QSplitter::splitterMoved, this, [this] { podzialUzytkownika_ = true; });
   connect(StatusBarMenu, &TPasekTekstowy::Nacisnieto, this, &TFormMain::StatusBarMenuMouseDown);
 
   connect(ActionNowy, &QAction::triggered, this, &TFormMain::ActionNowyExecute);
@@ -237,6 +238,7 @@ void TFormMain::OdtworzRysunek() {
 void TFormMain::resizeEvent(QResizeEvent* zdarzenie) {
   QMainWindow::resizeEvent(zdarzenie);
   FormResize();
+  UstawPodzial();
 }
 
 void TFormMain::FormResize() {
@@ -247,14 +249,15 @@ void TFormMain::FormResize() {
   if (height() < wymagana) resize(width(), wymagana);
 }
 
-void TFormMain::showEvent(QShowEvent* zdarzenie) {
-  QMainWindow::showEvent(zdarzenie);
-  if (!pierwszePokazanie_) return;
-  pierwszePokazanie_ = false;
-  // The lower panel starts at the height its page needs; the drawing takes the rest.
+void TFormMain::UstawPodzial() {
+  // The lower panel is tall enough for its lists and a dozen note lines; the
+  // drawing takes the rest. Once the user moves the splitter, the split is theirs.
+  constexpr int kWysokoscOpisu = 320;  // px
+  if (podzialUzytkownika_) return;
   const int razem = Splitter->height() - Splitter->handleWidth();
-  const int opis = std::clamp(PanelOpis->sizeHint().height(), PanelOpis->minimumHeight(),
-                              std::max(PanelOpis->minimumHeight(), razem - PanelRysunek->minimumHeight()));
+  const int opis =
+      std::clamp(std::max(PanelOpis->sizeHint().height(), kWysokoscOpisu), PanelOpis->minimumHeight(),
+                 std::max(PanelOpis->minimumHeight(), razem - PanelRysunek->minimumHeight()));
   Splitter->setSizes({razem - opis, opis});
 }
 

@@ -201,7 +201,6 @@ class TFormMain : public QMainWindow {
   bool event(QEvent* zdarzenie) override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void resizeEvent(QResizeEvent* zdarzenie) override;
-  void showEvent(QShowEvent* zdarzenie) override;
   void closeEvent(QCloseEvent* zdarzenie) override;
 
  private:
@@ -225,6 +224,7 @@ class TFormMain : public QMainWindow {
 
   // Handlers.
   void FormResize();
+  void UstawPodzial();
   void PanelRysunekResize();
   void SplitterCanResize();
   void OdtworzRysunek();
@@ -256,7 +256,7 @@ class TFormMain : public QMainWindow {
   std::map<TPrzyciskTabel, QToolButton*> przyciskiTabel_;
   bool ustawieniaWczytane_ = false;
   bool zakonczono_ = false;
-  bool pierwszePokazanie_ = true;
+  bool podzialUzytkownika_ = false;  // the user has moved the splitter
   int liczbaCykli_ = 0;
 };
 

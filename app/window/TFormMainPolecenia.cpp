@@ -1,10 +1,12 @@
-// Commands of the tool bar, the menu strip and the window's closing. The menus
-// and their commands complete this file; until then the tool bar's file
-// commands work directly and printing and help are announced as not there yet.
-#include <QFileDialog>
+// Commands of the tool bar, the menu strip and the window's closing. The
+// commands object attached to the window (the program attaches one at
+// start-up) holds the menus and the dialogs; a window without one, as built
+// by itself, closes without a question and offers no menus.
+#include <QMouseEvent>
 #include <QTabWidget>
 
 #include "app/cycle/CyklAktualizacji.h"
+#include "app/window/PoleceniaOkna.h"
 #include "app/window/TFormMain.h"
 
 namespace travo {
@@ -24,42 +26,41 @@ void TFormMain::ActionNowyExecute() {
 }
 
 void TFormMain::ActionOtworzExecute() {
-  PageControl->setCurrentIndex(kStronaModelu);  // stays even when the dialog is cancelled
-  const QString plik = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.TRV"));
-  if (plik.isEmpty()) return;
-  CzytajProjekt(plik.toStdString());
-  Aktualizacja();
+  if (TPoleceniaOkna* p = PoleceniaOkna(*this)) p->OtwrzClick();
 }
 
 void TFormMain::ActionZapiszExecute() {
-  // Saving over an existing file asks nothing: that is "Zapisz jako...".
-  QFileDialog dialog(this, QString(), QString(), QStringLiteral("*.TRV"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  ZapiszProjekt(dialog.selectedFiles().front().toStdString());
+  if (TPoleceniaOkna* p = PoleceniaOkna(*this)) p->ZapiszClick();
 }
 
 void TFormMain::ToolButtonDrukujClick() {
-  Komunikat(QStringLiteral("Drukowanie nie jest jeszcze dostępne."));
+  if (TPoleceniaOkna* p = PoleceniaOkna(*this)) p->DrukujClick();
 }
 
 void TFormMain::ToolButtonPomocClick() {
-  Komunikat(QStringLiteral("Pomoc nie jest jeszcze dostępna."));
+  if (TPoleceniaOkna* p = PoleceniaOkna(*this)) p->PomocClick();
 }
 
-void TFormMain::PanelNarzedziaDblClick() {}
+void TFormMain::PanelNarzedziaDblClick() {
+  if (TPoleceniaOkna* p = PoleceniaOkna(*this)) p->PanelNarzedziaDblClick();
+}
 
-void TFormMain::ImageLogoNaJasnaKoszulkeClick() {}
+void TFormMain::ImageLogoNaJasnaKoszulkeClick() {
+  if (TPoleceniaOkna* p = PoleceniaOkna(*this)) p->OtworzStroneProducenta();
+}
 
-void TFormMain::ImageLogoNaCiemnaKoszulkeClick() {}
+void TFormMain::ImageLogoNaCiemnaKoszulkeClick() {
+  if (TPoleceniaOkna* p = PoleceniaOkna(*this)) p->OtworzStroneProducenta();
+}
 
-// Pops the menu under the mouse (hit test on the menu text).
-void TFormMain::StatusBarMenuMouseDown(QMouseEvent*) {}
+void TFormMain::StatusBarMenuMouseDown(QMouseEvent* zdarzenie) {
+  TPoleceniaOkna* p = PoleceniaOkna(*this);
+  if (p != nullptr && zdarzenie != nullptr) p->StatusBarMenuMouseDown(qRound(zdarzenie->position().x()));
+}
 
-// The confirmation before closing; closing is allowed when true.
 bool TFormMain::FormCloseQuery() {
-  return true;
+  TPoleceniaOkna* p = PoleceniaOkna(*this);
+  return p == nullptr || p->FormCloseQuery();
 }
 
 }  // namespace travo

@@ -279,9 +279,11 @@ TEST_F(Cykl, TheDrawingSurfaceFollowsTheDrawingPanel) {
   EXPECT_EQ(okno->Image.size(), okno->PanelRysunek->size());
   EXPECT_EQ(okno->SzerokoscEkranuPix, okno->PanelRysunek->width());
   EXPECT_EQ(okno->WysokoscEkranuPix, okno->PanelRysunek->height());
+  okno->resize(1100, 900);
+  QTRY_COMPARE(okno->Image.size(), okno->PanelRysunek->size());
   const QList<int> rozmiary = okno->Splitter->sizes();
   const int cykle = okno->LiczbaCykli();
-  okno->Splitter->setSizes({rozmiary[0] + 40, rozmiary[1] - 40});
+  okno->Splitter->setSizes({rozmiary[0] - 40, rozmiary[1] + 40});
   QTRY_COMPARE(okno->Image.height(), okno->PanelRysunek->height());
   EXPECT_GT(okno->LiczbaCykli(), cykle);
   EXPECT_GE(okno->PanelRysunek->height(), 272);

@@ -31,13 +31,20 @@ struct TPrzypadekZnaku {
 TEST_F(Siatki, OnlyDigitsAndTheMinusOfAForceReachACell) {
   using R = TRodzajTabeli;
   const TPrzypadekZnaku przypadki[] = {
-      {R::Dlugosc, 1, '5', true},          {R::Dlugosc, 1, '-', false},
-      {R::Dlugosc, 1, ',', false},         {R::Dlugosc, 1, '.', false},
-      {R::Podpory, 1, '7', true},          {R::Podpory, 1, '-', false},
-      {R::Podpory, 1, 'a', false},         {R::Podpory, 1, ' ', false},
-      {R::ObciazeniaSkupione, 1, '-', false}, {R::ObciazeniaSkupione, 2, '-', true},
-      {R::ObciazeniaSkupione, 2, '.', false}, {R::ObciazeniaRozlozone, 2, '-', true},
-      {R::ObciazeniaRozlozone, 3, '-', false}, {R::ObciazeniaRozlozone, 3, '0', true},
+      {R::Dlugosc, 1, '5', true},
+      {R::Dlugosc, 1, '-', false},
+      {R::Dlugosc, 1, ',', false},
+      {R::Dlugosc, 1, '.', false},
+      {R::Podpory, 1, '7', true},
+      {R::Podpory, 1, '-', false},
+      {R::Podpory, 1, 'a', false},
+      {R::Podpory, 1, ' ', false},
+      {R::ObciazeniaSkupione, 1, '-', false},
+      {R::ObciazeniaSkupione, 2, '-', true},
+      {R::ObciazeniaSkupione, 2, '.', false},
+      {R::ObciazeniaRozlozone, 2, '-', true},
+      {R::ObciazeniaRozlozone, 3, '-', false},
+      {R::ObciazeniaRozlozone, 3, '0', true},
   };
   for (const TPrzypadekZnaku& p : przypadki) {
     SCOPED_TRACE(std::string("column ") + std::to_string(p.Kolumna) + " character '" + p.Znak + "'");
@@ -46,7 +53,8 @@ TEST_F(Siatki, OnlyDigitsAndTheMinusOfAForceReachACell) {
     Idz(S(p.Tabela), p.Kolumna, wiersz);
     Wpisz(QString(QLatin1Char(p.Znak)));
     EXPECT_EQ(Komorka(S(p.Tabela), p.Kolumna, wiersz), p.Przyjety ? std::string(1, p.Znak) : "");
-    EXPECT_EQ(S(p.Tabela)->item(0, p.Kolumna)->text().toStdString(), p.Przyjety ? std::string(1, p.Znak) : "");
+    EXPECT_EQ(S(p.Tabela)->item(0, p.Kolumna)->text().toStdString(),
+              p.Przyjety ? std::string(1, p.Znak) : "");
     S(p.Tabela)->ZamknijEdytor();
   }
 }
@@ -158,7 +166,8 @@ TEST_F(Siatki, AClickOnAKindCellTogglesItAndRunsTheCycle) {
   UstawBelke(Belka("", {{"przegub", "0"}, {"UTWIERDZENIE", "500"}}, {{"zmienne", "0", "1"}}));
   TSiatkaArkusza* s = S(TRodzajTabeli::Podpory);
   auto klik = [](TSiatkaArkusza* siatka, int wiersz) {
-    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(siatka->model()->index(wiersz, 0)).center());
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {},
+                      siatka->visualRect(siatka->model()->index(wiersz, 0)).center());
   };
   const int cykle = okno->LiczbaCykli();
   klik(s, 0);
@@ -214,8 +223,11 @@ struct TPrzypadekPrzycisku {
 TEST_F(Siatki, BulkButtonsSetSwapOrClearTheKindsOfAWholeTable) {
   using P = TPrzyciskTabel;
   const TPrzypadekPrzycisku przypadki[] = {
-      {P::SpeedButtonWszystkiePodporyUtwierdzone, {"przegub", "UTWIERDZENIE"}, {"utwierdzenie", "utwierdzenie"}},
-      {P::SpeedButtonZmianaPrzeguboweUtwierdzonePodpory, {"utwierdzenie", "UTWIERDZENIE", ""},
+      {P::SpeedButtonWszystkiePodporyUtwierdzone,
+       {"przegub", "UTWIERDZENIE"},
+       {"utwierdzenie", "utwierdzenie"}},
+      {P::SpeedButtonZmianaPrzeguboweUtwierdzonePodpory,
+       {"utwierdzenie", "UTWIERDZENIE", ""},
        {"przegub", "utwierdzenie", "utwierdzenie"}},
       {P::SpeedButtonWszystkiePodporyPrzegubowe, {"utwierdzenie", "x"}, {"przegub", "przegub"}},
       {P::SpeedButtonKasujPodpory, {"utwierdzenie", "utwierdzenie"}, {"przegub"}},
@@ -264,8 +276,8 @@ TEST_F(Siatki, ButtonsAndGridsCarryTheirHints) {
     EXPECT_EQ(b->statusTip().toStdString(), p.Podpowiedz) << p.Nazwa;
     EXPECT_EQ(b->toolTip().toStdString(), p.Podpowiedz) << p.Nazwa;
   }
-  for (TRodzajTabeli r : {TRodzajTabeli::Podpory, TRodzajTabeli::ObciazeniaSkupione,
-                          TRodzajTabeli::ObciazeniaRozlozone}) {
+  for (TRodzajTabeli r :
+       {TRodzajTabeli::Podpory, TRodzajTabeli::ObciazeniaSkupione, TRodzajTabeli::ObciazeniaRozlozone}) {
     EXPECT_EQ(S(r)->statusTip().toStdString(), OpisTabeli(r).Podpowiedz);
   }
 }

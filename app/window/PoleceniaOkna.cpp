@@ -1,0 +1,267 @@
+// The main window's commands and pop-up menus.
+#include "app/window/PoleceniaOkna.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "app/settings/KoloryKoszulki.h"
+#include "app/window/Kontrolki.h"
+#include "app/window/TFormMain.h"
+#include "app/window/TPasekTekstowy.h"
+#include "i18n/ZasobnikRoboczy.h"
+#include "windows/okna/PokazKomunikat.h"
+#include "windows/okna/WyswietlaniePomocy.h"
+
+namespace travo {
+
+namespace {
+
+const QString kFiltrProjektow = QStringLiteral("*.TRV");
+
+// Fills the dialogs the caller left out with the real ones.
+TDialogiPolecen Uzupelnione(TDialogiPolecen d, QWidget* rodzic) {
+  if (!d.Pytanie) {
+    d.Pytanie = [rodzic](const QString& tekst, const QString& tytul) {
+      return QMessageBox::question(rodzic, tytul, tekst, QMessageBox::Yes | QMessageBox::No) ==
+             QMessageBox::Yes;
+    };
+  }
+  if (!d.PlikDoOtwarcia) {
+    d.PlikDoOtwarcia = [rodzic] {
+      return QFileDialog::getOpenFileName(rodzic, QString(), QString(), kFiltrProjektow);
+    };
+  }
+  if (!d.PlikDoZapisu) {
+    // The overwrite question belongs to "Zapisz jako...", never to the dialog.
+    d.PlikDoZapisu = [rodzic] {
+      return QFileDialog::getSaveFileName(rodzic, QString(), QString(), kFiltrProjektow, nullptr,
+                                          QFileDialog::DontConfirmOverwrite);
+    };
+  }
+  if (!d.Komunikat) d.Komunikat = [rodzic](const QString& tekst) { PokazKomunikat(tekst, rodzic); };
+  if (!d.Wydruk.Komunikat) d.Wydruk.Komunikat = d.Komunikat;
+  if (!d.OtworzAdres) d.OtworzAdres = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
+  if (!d.Modalnie) d.Modalnie = [](QDialog& okno) { okno.exec(); };
+  return d;
+}
+
+std::string Tekst(const QString& s) {
+  return s.toStdString();
+}
+
+}  // namespace
+
+TPoleceniaOkna* PoleceniaOkna(const TFormMain& okno) {
+  return okno.findChild<TPoleceniaOkna*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TPoleceniaOkna::TPoleceniaOkna(TFormMain& okno, const TZasobnikRoboczy& zasobnik, TDialogiPolecen dialogi)
+    : QObject(&okno), okno_(okno), zasobnik_(zasobnik), dialogi_(Uzupelnione(std::move(dialogi), &okno)) {
+  setObjectName(QStringLiteral("PoleceniaOkna"));
+  UtworzMenu();
+}
+
+void TPoleceniaOkna::UtworzMenu() {
+  auto menu = [this](const char* nazwa) {
+    auto* m = new QMenu(&okno_);
+    m->setObjectName(QString::fromLatin1(nazwa));
+    return m;
+  };
+  auto pozycja = [](QMenu* m, const char* nazwa, const char* tekst, auto&& akcja) {
+    QAction* a = m->addAction(QString::fromUtf8(tekst));
+    a->setObjectName(QString::fromLatin1(nazwa));
+    QObject::connect(a, &QAction::triggered, m, akcja);
+    return a;
+  };
+  PopupMenuPlik = menu("PopupMenuPlik");
+  pozycja(PopupMenuPlik, "Nowy", "Nowy", [this] { NowyClick(); });
+  pozycja(PopupMenuPlik, "Otwrz", "Otwórz", [this] { OtwrzClick(); });
+  pozycja(PopupMenuPlik, "Zapisz", "Zapisz", [this] { ZapiszClick(); });
+  pozycja(PopupMenuPlik, "Zapiszjako", "Zapisz jako...", [this] { ZapiszjakoClick(); });
+  pozycja(PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); });
+  PopupMenuPlik->addSeparator();
+  pozycja(PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); });
+
+  PopupMenuKonfiguracja = menu("PopupMenuKonfiguracja");
+  pozycja(PopupMenuKonfiguracja, "MenuZmianawersjijezykowej", "Zmiana wersji językowej",
+          [this] { MenuZmianawersjijezykowejClick(); });
+  pozycja(PopupMenuKonfiguracja, "MenuPlikiKonfiguracyjne", "Pliki konfiguracyjne",
+          [this] { MenuPlikiKonfiguracyjneClick(); });
+
+  PopupMenuKoszulka = menu("PopupMenuKoszulka");
+  const std::pair<const char*, std::string_view> skorki[] = {{"Diamond", kKoszulkaDiamond},
+                                                             {"Obsidian", kKoszulkaObsidian},
+                                                             {"Glossy", kKoszulkaGlossy},
+                                                             {"Metropolis", kKoszulkaMetropolis},
+                                                             {"Windows", kKoszulkaWindows}};
+  for (const auto& [nazwa, skorka] : skorki) {
+    if (skorka == kKoszulkaWindows) PopupMenuKoszulka->addSeparator();
+    const std::string s(skorka);
+    pozycja(PopupMenuKoszulka, nazwa, s.c_str(), [this, s] { okno_.UstawKoszulke(s); });
+  }
+
+  PopupMenuPomoc = menu("PopupMenuPomoc");
+  pozycja(PopupMenuPomoc, "Pomoc", "Pomoc", [this] { PomocClick(); });
+  pozycja(PopupMenuPomoc, "Oprogramie", "O programie", [this] { OprogramieClick(); });
+}
+
+TMenuPaska TPoleceniaOkna::MenuDlaKlikniecia(int x) const {
+  return MenuPodKursorem(x, GraniceMenu(okno_.NapisMenu, okno_.StatusBarMenu->CzcionkaPaska()));
+}
+
+QMenu* TPoleceniaOkna::Menu(TMenuPaska menu) const {
+  switch (menu) {
+    case TMenuPaska::Plik:
+      return PopupMenuPlik;
+    case TMenuPaska::Konfiguracja:
+      return PopupMenuKonfiguracja;
+    case TMenuPaska::Koszulka:
+      return PopupMenuKoszulka;
+    case TMenuPaska::Pomoc:
+      return PopupMenuPomoc;
+  }
+  return PopupMenuPlik;
+}
+
+void TPoleceniaOkna::StatusBarMenuMouseDown(int x) {
+  const TGraniceMenu g = GraniceMenu(okno_.NapisMenu, okno_.StatusBarMenu->CzcionkaPaska());
+  const TMenuPaska wybrane = MenuPodKursorem(x, g);
+  // Placed below the strip, from the window's outer top-left corner.
+  const QPoint rog = okno_.frameGeometry().topLeft();
+  Menu(wybrane)->popup(QPoint(rog.x() + 5 + PrzesuniecieMenu(wybrane, g), rog.y() + 53));
+}
+
+void TPoleceniaOkna::NowyClick() {
+  okno_.ActionNowyExecute();
+}
+
+void TPoleceniaOkna::OtwrzClick() {
+  okno_.PageControl->setCurrentIndex(kStronaModelu);  // stays even when the dialog is cancelled
+  const QString plik = dialogi_.PlikDoOtwarcia();
+  if (plik.isEmpty()) return;
+  okno_.CzytajProjekt(Tekst(plik));
+  okno_.Aktualizacja();
+}
+
+void TPoleceniaOkna::ZapiszClick() {
+  const QString plik = dialogi_.PlikDoZapisu();
+  if (plik.isEmpty()) return;
+  if (!okno_.ZapiszProjekt(Tekst(plik))) dialogi_.Komunikat(Q(zasobnik_.Tekst("BladZapisuPliku")));
+}
+
+void TPoleceniaOkna::ZapiszjakoClick() {
+  const QString plik = dialogi_.PlikDoZapisu();
+  if (plik.isEmpty()) return;
+  if (QFileInfo::exists(plik)) {
+    const QString pytanie = Q(zasobnik_.Tekst("LabelPlikDwukropek")) + QLatin1Char('\n') + plik +
+                            QStringLiteral("     \n") + Q(zasobnik_.Tekst("LabelIsniejeCzyNadpisac"));
+    if (!Pytaj(pytanie)) return;
+  }
+  if (!okno_.ZapiszProjekt(Tekst(plik))) dialogi_.Komunikat(Q(zasobnik_.Tekst("BladZapisuPliku")));
+}
+
+void TPoleceniaOkna::DrukujClick() {
+  bool wykresy = okno_.CheckBoxDrukujWykresy->isChecked();
+  bool tabele = okno_.CheckBoxDrukujTabele->isChecked();
+  ZaznaczStronyDoDruku(wykresy, tabele);
+  okno_.CheckBoxDrukujWykresy->setChecked(wykresy);
+  okno_.CheckBoxDrukujTabele->setChecked(tabele);
+
+  // The report shows the results page's cycle.
+  okno_.PageControl->setCurrentIndex(kStronaWynikow);
+  okno_.Aktualizacja();
+  TDaneRaportu dane = DaneRaportu(okno_.Cykl, okno_.Baza.MaxWysokoscProfilu);
+  dane.Opis.Data = Tekst(QLocale::system().toString(okno_.DateTimePicker->date(), QLocale::ShortFormat));
+  for (const QString& wiersz : okno_.RichEditObiekt->toPlainText().split(QLatin1Char('\n')))
+    dane.Opis.Obiekt.push_back(Tekst(wiersz));
+  dane.Opis.NazwaPodpory = Tekst(okno_.EditNazwaPodpory->text());
+  dane.Opis.Autor = Tekst(okno_.EditAutor->text());
+  auto etykieta = [this](const char* nazwa, std::string& cel) {
+    if (auto* l = okno_.findChild<QLabel*>(QString::fromLatin1(nazwa))) cel = Tekst(l->text());
+  };
+  auto grupa = [this](const char* nazwa, std::string& cel) {
+    if (auto* g = okno_.findChild<QGroupBox*>(QString::fromLatin1(nazwa))) cel = Tekst(g->title());
+  };
+  etykieta("LabelObiekt", dane.Napisy.LabelObiekt);
+  etykieta("LabelNazwaPodpory", dane.Napisy.LabelNazwaPodpory);
+  etykieta("LabelAutor", dane.Napisy.LabelAutor);
+  grupa("GroupBoxPodpory", dane.Napisy.GroupBoxPodpory);
+  grupa("GroupBoxObciazeniaSkupione", dane.Napisy.GroupBoxObciazeniaSkupione);
+  grupa("GroupBoxObciazeniaRozlozone", dane.Napisy.GroupBoxObciazeniaRozlozone);
+  dane.DrukujWykresy = wykresy;
+  dane.DrukujTabele = tabele;
+  ostatniWydruk_ =
+      DrukujRaportZOknem(&okno_, dane, modulDrukarki_, zasobnik_,
+                         QFileInfo(Q(okno_.PlikiProjektu.Startowy)).absolutePath(), dialogi_.Wydruk);
+}
+
+void TPoleceniaOkna::KoniecClick() {
+  okno_.close();
+}
+
+void TPoleceniaOkna::PomocClick() {
+  if (!FormPomoc) return;
+  FormPomoc->show();
+  FormPomoc->raise();
+  FormPomoc->activateWindow();
+}
+
+void TPoleceniaOkna::OprogramieClick() {
+  if (AutorOkno) dialogi_.Modalnie(*AutorOkno);
+}
+
+void TPoleceniaOkna::MenuZmianawersjijezykowejClick() {
+  if (FormPomoc) FormPomoc->close();
+  if (FormWyborJezyka) dialogi_.Modalnie(*FormWyborJezyka);
+}
+
+void TPoleceniaOkna::MenuPlikiKonfiguracyjneClick() {
+  const QChar cr(u'\r');
+  dialogi_.Komunikat(okno_.LabelStartowaKonfiguracja->text() + cr + Q(okno_.PlikiProjektu.Startowy) + cr +
+                     cr + okno_.LabelRoboczaKonfiguracja->text() + cr + Q(okno_.PlikiProjektu.Roboczy));
+}
+
+QString TPoleceniaOkna::AdresWWW() {
+  QSettings ustawienia(QStringLiteral("Torven"), QStringLiteral("Travo"));
+  const QString adres = ustawienia.value(QStringLiteral("Konfiguracja/AdresWWW")).toString().trimmed();
+  return adres.isEmpty() ? QString::fromLatin1(kDomyslnyAdresWWW) : adres;
+}
+
+void TPoleceniaOkna::OtworzStroneProducenta() {
+  const QUrl adres = QUrl::fromUserInput(AdresWWW());
+  // Only a web address is handed to the desktop, never a file or a program.
+  if (adres.isValid() &&
+      (adres.scheme() == QLatin1String("https") || adres.scheme() == QLatin1String("http")))
+    dialogi_.OtworzAdres(adres);
+}
+
+void TPoleceniaOkna::PanelNarzedziaDblClick() {
+  if (!FormRoboczy) return;
+  FormRoboczy->show();
+  FormRoboczy->raise();
+}
+
+bool TPoleceniaOkna::FormCloseQuery() {
+  return Pytaj(okno_.LabelCzyZakonczyc->text());
+}
+
+bool TPoleceniaOkna::Pytaj(const QString& tekst) {
+  return dialogi_.Pytanie(tekst, okno_.LabelZapytanie->text());
+}
+
+}  // namespace travo

@@ -1,0 +1,104 @@
+// The commands of the main window: the four pop-up menus of the menu strip,
+// the file commands, printing, help, About, language, configuration files,
+// skins and the maker's web site. Dialogs and questions are replaceable so
+// that every command can be driven without a user at the screen.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "app/report/DrukowanieRaportu.h"
+#include "app/window/MenuGlowne.h"
+
+class QDialog;
+class QMenu;
+class QUrl;
+
+namespace travo {
+
+class TFormMain;
+class TFormPomoc;
+class TZasobnikRoboczy;
+
+// Default address of the maker's web site; the setting
+// Konfiguracja/AdresWWW replaces it.
+inline constexpr const char* kDomyslnyAdresWWW = "https://www.torven.example";
+
+// The replaceable dialogs of the commands.
+struct TDialogiPolecen {
+  // A Yes/No question with the question icon; true on Yes.
+  std::function<bool(const QString& tekst, const QString& tytul)> Pytanie;
+  // The open and save dialogs (filter "*.TRV"); empty when cancelled.
+  std::function<QString()> PlikDoOtwarcia;
+  std::function<QString()> PlikDoZapisu;
+  // The program's plain message box.
+  std::function<void(const QString&)> Komunikat;
+  // The print dialog and the print command's messages.
+  TOknaWydruku Wydruk;
+  // Asks the desktop to open a web address.
+  std::function<void(const QUrl&)> OtworzAdres;
+  // Shows a window modally (About box, language dialog).
+  std::function<void(QDialog&)> Modalnie;
+};
+
+// Lives as a child of the main window, which finds it to run its commands.
+class TPoleceniaOkna : public QObject {
+  Q_OBJECT
+
+ public:
+  TPoleceniaOkna(TFormMain& okno, const TZasobnikRoboczy& zasobnik, TDialogiPolecen dialogi = {});
+
+  // The other windows; any of them may be missing (the command then does nothing).
+  QPointer<TFormPomoc> FormPomoc;
+  QPointer<QDialog> FormWyborJezyka;
+  QPointer<QDialog> AutorOkno;
+  QPointer<QWidget> FormRoboczy;
+
+  QMenu* PopupMenuPlik = nullptr;
+  QMenu* PopupMenuKonfiguracja = nullptr;
+  QMenu* PopupMenuKoszulka = nullptr;
+  QMenu* PopupMenuPomoc = nullptr;
+
+  // The menu a click at x on the strip opens, for the current menu text.
+  TMenuPaska MenuDlaKlikniecia(int x) const;
+  QMenu* Menu(TMenuPaska menu) const;
+  // Pops the menu of a click at x (any button; the height is not tested).
+  void StatusBarMenuMouseDown(int x);
+
+  void NowyClick();
+  void OtwrzClick();
+  void ZapiszClick();
+  void ZapiszjakoClick();
+  void DrukujClick();
+  void KoniecClick();
+  void PomocClick();
+  void OprogramieClick();
+  void MenuZmianawersjijezykowejClick();
+  void MenuPlikiKonfiguracyjneClick();
+  void OtworzStroneProducenta();
+  void PanelNarzedziaDblClick();
+  // The close confirmation; true allows closing.
+  bool FormCloseQuery();
+
+  // Outcome of the last print command.
+  TWynikWydruku OstatniWydruk() const { return ostatniWydruk_; }
+  // The maker's web address from the settings.
+  static QString AdresWWW();
+
+ private:
+  void UtworzMenu();
+  bool Pytaj(const QString& tekst);
+
+  TFormMain& okno_;
+  const TZasobnikRoboczy& zasobnik_;
+  TDialogiPolecen dialogi_;
+  TModulRysunku modulDrukarki_ = TModulRysunku::Drukarki();
+  TWynikWydruku ostatniWydruk_ = TWynikWydruku::Anulowano;
+};
+
+// The commands attached to a window, or null.
+TPoleceniaOkna* PoleceniaOkna(const TFormMain& okno);
+
+}  // namespace travo

@@ -1,0 +1,164 @@
+// Cost of one update cycle as the window runs it: reading the input tables,
+// the profile search over the ticked catalogue, the note, and the drawing of
+// the results page on a 1920 × 540 image.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+#include <string>
+
+#include "app/cycle/CyklAktualizacji.h"
+#include "files/IObaza.h"
+#include "graphics/ModulRysunku.h"
+#include "graphics/RysunekStrony.h"
+#include "graphics/qt/CzcionkiQt.h"
+#include "graphics/qt/PlotnoQt.h"
+#include "model/EdycjaArkusza.h"
+
+namespace travo {
+namespace {
+
+// One data row appended to a table of texts.
+void Wiersz(TArkusz& t, std::initializer_list<std::string> komorki) {
+  const int w = t.LiczbaWierszy();
+  int k = 0;
+  for (const std::string& tekst : komorki) t.UstawKomorke(k++, w, tekst);
+}
+
+// The longest beam the program takes: 16 m on a support every metre (the
+// first fixed), 30 point and 10 distributed loads off the 10 mm grid, half of
+// each permanent; `skala` multiplies the forces.
+TArkuszeWejsciowe Belka16m(int skala) {
+  TArkuszeWejsciowe a = NoweArkuszeWejsciowe();
+  a.StringGridDlugoscBelki.UstawKomorke(1, 0, "16000");
+  for (TArkusz* t : {&a.StringGridPodpory, &a.StringGridObciazenieSkupione, &a.StringGridObciazenieRozlozone})
+    t->UstawLiczbeWierszy(1);
+  for (int i = 0; i <= 16; ++i)
+    Wiersz(a.StringGridPodpory, {i == 0 ? "utwierdzenie" : "przegub", std::to_string(1000 * i)});
+  for (int i = 0; i < 30; ++i)
+    Wiersz(a.StringGridObciazenieSkupione, {i % 2 == 0 ? "stałe" : "zmienne", std::to_string(137 + 531 * i),
+                                            std::to_string(skala * (100 + 10 * i))});
+  for (int i = 0; i < 10; ++i)
+    Wiersz(a.StringGridObciazenieRozlozone, {i % 2 == 1 ? "stałe" : "zmienne", std::to_string(403 + 1500 * i),
+                                             std::to_string(skala * (500 + 50 * i)), "903"});
+  return a;
+}
+
+// A typical pipe rack beam: 1.2 m on two pinned supports, three pipes with
+// their permanent and variable loads.
+TArkuszeWejsciowe Belka1200() {
+  TArkuszeWejsciowe a = NoweArkuszeWejsciowe();
+  a.StringGridDlugoscBelki.UstawKomorke(1, 0, "1200");
+  for (TArkusz* t : {&a.StringGridPodpory, &a.StringGridObciazenieSkupione}) t->UstawLiczbeWierszy(1);
+  Wiersz(a.StringGridPodpory, {"przegub", "0"});
+  Wiersz(a.StringGridPodpory, {"przegub", "1200"});
+  const char* obciazenia[][3] = {{"stałe", "250", "1450"},  {"stałe", "600", "980"},
+                                 {"stałe", "950", "520"},   {"zmienne", "250", "600"},
+                                 {"zmienne", "600", "400"}, {"zmienne", "950", "200"}};
+  for (const auto& o : obciazenia) Wiersz(a.StringGridObciazenieSkupione, {o[0], o[1], o[2]});
+  return a;
+}
+
+QGuiApplication& Aplikacja() {
+  static int argc = 1;
+  static char nazwa[] = "bench_cykl";
+  static char* argv[] = {nazwa, nullptr};
+  static QGuiApplication* app = [] {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    auto* a = new QGuiApplication(argc, argv);
+    ZarejestrujCzcionkiTahoma();
+    return a;
+  }();
+  return *app;
+}
+
+// The window's state: the shipped catalogue, every profile ticked, the results page.
+struct TStanOkna {
+  TIObaza Baza{TRAVO_BIN_DIR};
+  TCyklAktualizacji Cykl;
+  TModulRysunku Ekran = TModulRysunku::Ekranowy();
+  QImage Obraz{1920, 540, QImage::Format_RGB32};
+
+  TStanOkna() {
+    Aplikacja();
+    if (Baza.CzytajBazeProfili()) Baza.PrzeliczBazeProfili();
+    Cykl.ListaProfili = UtworzListeProfili(Baza.TabProfili);
+    for (TProfilNaLiscie& p : Cykl.ListaProfili) p.Zaznaczony = true;
+    Cykl.Strona = kStronaWynikow;
+    Cykl.PelnaNota = true;
+    Cykl.BlokadaStartowa = false;
+    Ekran.UstawKoloryKarnacji("Windows");
+  }
+
+  void Rysuj() {
+    TDaneRysunku d;
+    d.Model = &Cykl.AnalizaDanychArkuszy;
+    d.TabObl = &Cykl.Obliczenia.TabObl;
+    d.Profil = Cykl.ParametrySzyny;
+    d.MaxWysokoscProfilu = Baza.MaxWysokoscProfilu;
+    Obraz.fill(QColor(0x80, 0x00, 0x80));
+    TPlotnoQt plotno(Obraz);
+    RysujStrone(Ekran, plotno, TZadanieRysunku::Wyniki, d);
+  }
+};
+
+void Liczniki(benchmark::State& state, const TStanOkna& s) {
+  state.counters["profile"] = static_cast<double>(s.Cykl.ListaProfili.size());
+  state.counters["wezly"] = s.Cykl.Obliczenia.LiczbaWezlowObl;
+  state.counters["znaleziony"] = s.Cykl.Wybor.Znaleziony;
+}
+
+// Whole cycle: tables → search → note → results picture.
+void Cykl(benchmark::State& state, const TArkuszeWejsciowe& belka) {
+  TStanOkna s;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(s.Cykl.Aktualizacja(belka));
+    s.Rysuj();
+  }
+  Liczniki(state, s);
+}
+
+// The cycle without the picture, and the picture alone, for the split.
+void SamCykl(benchmark::State& state, const TArkuszeWejsciowe& belka) {
+  TStanOkna s;
+  for (auto _ : state) benchmark::DoNotOptimize(s.Cykl.Aktualizacja(belka));
+  Liczniki(state, s);
+}
+
+void SamRysunek(benchmark::State& state, const TArkuszeWejsciowe& belka) {
+  TStanOkna s;
+  s.Cykl.Aktualizacja(belka);
+  for (auto _ : state) s.Rysuj();
+  Liczniki(state, s);
+}
+
+void BM_Cykl16mNicNiePrzechodzi(benchmark::State& state) {
+  Cykl(state, Belka16m(1000));
+}
+void BM_SamCykl16mNicNiePrzechodzi(benchmark::State& state) {
+  SamCykl(state, Belka16m(1000));
+}
+void BM_SamRysunek16m(benchmark::State& state) {
+  SamRysunek(state, Belka16m(1000));
+}
+void BM_Cykl1200Typowy(benchmark::State& state) {
+  Cykl(state, Belka1200());
+}
+void BM_SamCykl1200Typowy(benchmark::State& state) {
+  SamCykl(state, Belka1200());
+}
+void BM_SamRysunek1200(benchmark::State& state) {
+  SamRysunek(state, Belka1200());
+}
+
+BENCHMARK(BM_Cykl16mNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamCykl16mNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamRysunek16m)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cykl1200Typowy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamCykl1200Typowy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamRysunek1200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace travo
+BENCHMARK_MAIN();
