@@ -73,10 +73,11 @@ double TMacierzPasmowa::Maskowany(int r, int c) const {
 
 double TMacierzPasmowa::Przygotuj() {
   double maks = 0.0;
-  for (int r = 1; r <= n_; ++r) {
-    double& d = (*this)(r, r);
-    if (!Utwierdzone(r) && d == 0.0) d = 1.0;
-    const double dm = Maskowany(r, r);
+  double* d = a_.data() + 1;  // diagonal coefficient of row r, stepping by bw
+  for (int r = 1; r <= n_; ++r, d += bw_) {
+    const bool utwierdzone = wiezy_[static_cast<std::size_t>(r)] != 0;
+    if (!utwierdzone && *d == 0.0) *d = 1.0;
+    const double dm = utwierdzone ? 1.0 : *d;  // the masked diagonal
     if (dm > maks) maks = dm;
   }
   return maks;

@@ -3,6 +3,7 @@
 #include "analysis/ModelMES.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -27,8 +28,16 @@ bool Rozmiar(const V& v, int liczba) {
   return v.size() == static_cast<std::size_t>(liczba) + 1;
 }
 
+// Infinities and NaN are the doubles whose exponent bits are all set; the test
+// is on the upper 32 bits, without an early exit, so that it vectorises.
 bool WszystkieSkonczone(const std::vector<double>& v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+  constexpr std::uint32_t kWykladnik = 0x7ff00000;
+  std::uint32_t nieskonczone = 0;
+  for (const double x : v) {
+    const auto gora = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(x) >> 32);
+    nieskonczone |= (gora & kWykladnik) == kWykladnik;
+  }
+  return nieskonczone == 0;
 }
 
 // Appends one printf-formatted line ended by CR LF; numbers wider than their
@@ -119,35 +128,17 @@ bool TModelMES::TabliceNaMiejscu() const {
          Rozmiar(M1, ne) && Rozmiar(T, ne) && Rozmiar(M2, ne) && Rozmiar(Obciazenia, 3 * n);
 }
 
-// The tables match their counts, every reference is in range, coordinates and
-// material constants are finite.
+// The tables match their counts and the coordinates are finite; the element
+// references and materials are checked as the elements are prepared.
 bool TModelMES::ModelSpojny() const {
-  const int n = LiczbaWezlow;
-  const int nm = LiczbaMaterialow;
-  if (!TabliceNaMiejscu()) return false;
-  if (!WszystkieSkonczone(WspX) || !WszystkieSkonczone(WspY)) return false;
-  for (int e = 1; e <= LiczbaElementow; ++e) {
-    const int a = ElemWezel1[e];
-    const int b = ElemWezel2[e];
-    const int s = ElemMaterial[e];
-    if (a < 1 || a > n || b < 1 || b > n || s < 1 || s > nm) return false;
-    if (!std::isfinite(MaterialE[s]) || !std::isfinite(MaterialA[s]) || !std::isfinite(MaterialJ[s])) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// bw = 3·max|node2 − node1| + 3: the widest coupling an element makes.
-int TModelMES::WyznaczSzerokoscPasma() const {
-  int d = 0;
-  for (int e = 1; e <= LiczbaElementow; ++e) d = std::max(d, std::abs(ElemWezel2[e] - ElemWezel1[e]));
-  return 3 * d + 3;
+  return TabliceNaMiejscu() && WszystkieSkonczone(WspX) && WszystkieSkonczone(WspY);
 }
 
 // The elements of the structure with their stiffness types and equations,
-// kept for the end forces of every later solve, and the restrained equations.
-// False for a zero-length element.
+// kept for the end forces of every later solve, the restrained equations and
+// the band width bw = 3·max|node2 − node1| + 3, the widest coupling an
+// element makes. False for a node or material number out of range, a
+// material constant that is not finite or a zero-length element.
 bool TModelMES::PrzygotujElementy() {
   typy_.Wyczysc();
   try {
@@ -158,16 +149,24 @@ bool TModelMES::PrzygotujElementy() {
   } catch (const std::bad_alloc&) {
     return false;
   }
-  lancuch_ = LiczbaElementow >= 1 && LiczbaElementow == LiczbaWezlow - 1;
+  const int n = LiczbaWezlow;
+  const int nm = LiczbaMaterialow;
+  int odstep = 0;
+  lancuch_ = LiczbaElementow >= 1 && LiczbaElementow == n - 1;
   for (int e = 1; e <= LiczbaElementow; ++e) {
     const int a = ElemWezel1[e];
     const int b = ElemWezel2[e];
     const int m = ElemMaterial[e];
-    const int typ = typy_.Typ(WspX[a], WspY[a], WspX[b], WspY[b], MaterialE[m], MaterialA[m], MaterialJ[m]);
+    if (a < 1 || a > n || b < 1 || b > n || m < 1 || m > nm) return false;
+    const double E = MaterialE[m], A = MaterialA[m], J = MaterialJ[m];
+    if (!std::isfinite(E) || !std::isfinite(A) || !std::isfinite(J)) return false;
+    const int typ = typy_.Typ(WspX[a], WspY[a], WspX[b], WspY[b], E, A, J);
     if (typ < 0) return false;
     elementy_[e] = {3 * a - 2, 3 * b - 2, typ};
+    odstep = std::max(odstep, std::abs(b - a));
     lancuch_ = lancuch_ && a == e && b == e + 1;
   }
+  SzerokoscPasma = 3 * odstep + 3;
   return true;
 }
 
@@ -198,11 +197,6 @@ void TModelMES::Agreguj() {
   }
 }
 
-// Assembly and factorisation of the current structure. False, with the
-// model's results zeroed, for an inconsistent model or a zero pivot.
-// Band row of degree of freedom p (0 … 2) of a chain node, between element
-// `lewy` before it and `prawy` after it: w[d] is coefficient (r, r + d), which
-// is column p + d of `prawy` in its own numbering.
 namespace {
 
 template <int p>
@@ -237,7 +231,6 @@ bool TModelMES::Rozloz() {
     WyzerujWyniki(WlasneWyniki());
     return false;
   }
-  SzerokoscPasma = WyznaczSzerokoscPasma();
   if (!K.Wymiaruj(3 * LiczbaWezlow, SzerokoscPasma, !lancuch_)) {
     WyzerujWyniki(WlasneWyniki());
     return false;
@@ -284,8 +277,9 @@ TModelMES::TWynikDwoch TModelMES::Oblicz(TDrugiPrzypadekMES& drugi) {
   std::copy(Obciazenia.begin(), Obciazenia.end(), w1.x.begin());
   std::copy(drugi.Obciazenia.begin(), drugi.Obciazenia.end(), w2.x.begin());
   K.Rozwiaz(w1.x.data(), w2.x.data());
-  wynik.pierwszy = Wyniki(w1);
-  wynik.drugi = Wyniki(w2);
+  SilyWElementach(w1, &w2);
+  wynik.pierwszy = ZakonczPrzypadek(w1);
+  wynik.drugi = ZakonczPrzypadek(w2);
   return wynik;
 }
 
@@ -338,6 +332,12 @@ bool TModelMES::Rozwiaz() {
 // results are not finite is left with zeros rather than infinities.
 bool TModelMES::Wyniki(const TTabliceWynikow& w) {
   SilyWElementach(w);
+  return ZakonczPrzypadek(w);
+}
+
+// Reactions after the end forces; a case whose results are not finite is left
+// with zeros rather than infinities.
+bool TModelMES::ZakonczPrzypadek(const TTabliceWynikow& w) {
   ObliczReakcje(w);
   if (WynikiSkonczone(w)) return true;
   WyzerujWyniki(w);
@@ -348,16 +348,17 @@ void TModelMES::WyzerujWyniki(const TTabliceWynikow& w) {
   for (auto* v : {&w.x, &w.R, &w.N, &w.T, &w.M1, &w.M2}) std::fill(v->begin(), v->end(), 0.0);
 }
 
-// F = k·d in local axes; N = F4 (tension positive), T = −F5, M1 = −F3, M2 = −F6.
-void TModelMES::SilyWElementach(const TTabliceWynikow& w) const {
-  const double* x = w.x.data();
-  double* N = w.N.data();
-  double* T = w.T.data();
-  double* M1 = w.M1.data();
-  double* M2 = w.M2.data();
+// F = k·d in local axes; N = F4 (tension positive), T = −F5, M1 = −F3, M2 = −F6,
+// for one load case or two at once, so that each element's coefficients are
+// read once.
+void TModelMES::SilyWElementach(const TTabliceWynikow& w1, const TTabliceWynikow* w2) const {
+  const double* x1 = w1.x.data();
+  const double* x2 = w2 != nullptr ? w2->x.data() : nullptr;
   for (int e = 1; e <= LiczbaElementow; ++e) {
     const TElementModelu& el = elementy_[e];
-    typy_[el.typ].element.SilyKoncowe(x + el.r1, x + el.r2, N[e], T[e], M1[e], M2[e]);
+    const TElementRamy& k = typy_[el.typ].element;
+    k.SilyKoncowe(x1 + el.r1, x1 + el.r2, w1.N[e], w1.T[e], w1.M1[e], w1.M2[e]);
+    if (x2 != nullptr) k.SilyKoncowe(x2 + el.r1, x2 + el.r2, w2->N[e], w2->T[e], w2->M1[e], w2->M2[e]);
   }
 }
 

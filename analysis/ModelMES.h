@@ -139,7 +139,6 @@ class TModelMES {
   void Wyczysc();
   bool ModelSpojny() const;
   bool TabliceNaMiejscu() const;
-  int WyznaczSzerokoscPasma() const;
   bool PrzygotujElementy();
   void ZglosPrzepelnienie(double maksPrzekatna) const;
   void Agreguj();
@@ -147,7 +146,8 @@ class TModelMES {
   bool Rozloz();
   bool Rozwiaz();
   bool Wyniki(const TTabliceWynikow& w);
-  void SilyWElementach(const TTabliceWynikow& w) const;
+  bool ZakonczPrzypadek(const TTabliceWynikow& w);
+  void SilyWElementach(const TTabliceWynikow& w1, const TTabliceWynikow* w2 = nullptr) const;
   void ObliczReakcje(const TTabliceWynikow& w) const;
   bool WynikiSkonczone(const TTabliceWynikow& w) const;
   static void WyzerujWyniki(const TTabliceWynikow& w);

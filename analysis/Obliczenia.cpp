@@ -24,6 +24,18 @@ std::size_t U(std::int64_t i) {
   return static_cast<std::size_t>(i);
 }
 
+// Why a position holds a node, gathered before any record exists: the flags
+// of TRekordWezlowy as bits.
+enum : std::uint8_t {
+  kPodpora = 1,
+  kObciazenie = 2,
+  kOdczyt = 4,
+  kUtwierdzenie = 8,
+  kSkokPoprzecznejStale = 16,
+  kSkokPoprzecznejZmienne = 32,
+  kDodatkowyPunkt = 64,
+};
+
 }  // namespace
 
 void TObliczenia::ZwolnijWezly() {
@@ -43,22 +55,25 @@ double TObliczenia::SumaSil(bool stale) const {
   return suma;
 }
 
-// Neighbour nodes 1 mm either side of i, never at the beam ends and never over an existing record.
+// A position gets its first reason for a node: it joins the positions to be
+// given records. `zastap` replaces the reasons gathered so far (a support
+// replaces whatever record an earlier support put there).
+void TObliczenia::Oznacz(std::int64_t i, std::uint8_t powody, bool zastap) {
+  std::uint8_t& p = powody_[U(i)];
+  if (p == 0) oznaczone_.push_back(static_cast<std::int32_t>(i));
+  p = zastap ? powody : static_cast<std::uint8_t>(p | powody);
+}
+
+// Neighbour nodes 1 mm either side of i, never at the beam ends and never over an existing node.
 void TObliczenia::UtworzSasiadow(std::int64_t i, std::int64_t RL) {
   for (const std::int64_t j : {i + 1, i - 1}) {
-    if (j <= 0 || j >= RL || TabObl[U(j)] != nullptr) continue;
-    if (PRekordWezlowy r = TabObl.NowyRekord(U(j))) {
-      r->odczyt = true;
-      r->obciazenie = true;
-      r->DodatkowyPunktDlaPoprzecznej = true;
-    }
+    if (j <= 0 || j >= RL || powody_[U(j)] != 0) continue;
+    Oznacz(j, kOdczyt | kObciazenie | kDodatkowyPunkt);
   }
 }
 
 void TObliczenia::OznaczWezelObciazenia(std::int64_t i, std::int64_t RL) {
-  PRekordWezlowy r = TabObl[U(i)];
-  if (r == nullptr) r = TabObl.NowyRekord(U(i));
-  if (r != nullptr) r->obciazenie = true;
+  Oznacz(i, kObciazenie);
   UtworzSasiadow(i, RL);
 }
 
@@ -90,16 +105,21 @@ bool TObliczenia::Numeruj() {
   const auto& pozycje = TabObl.Pozycje();
   const auto& rekordy = TabObl.Rekordy();
   try {
-    for (std::size_t k = 0; k < rekordy.size(); ++k) {
-      const PRekordWezlowy r = rekordy[k];
-      if (!(r->podpora || r->obciazenie || r->odczyt)) continue;
-      wezly_.push_back(r);
-      pozycjeWezlow_.push_back(pozycje[k]);
-      r->nrWezel = ++LiczbaWezlowObl;
-    }
+    wezly_.resize(rekordy.size());
+    pozycjeWezlow_.resize(rekordy.size());
   } catch (const std::exception&) {
+    ZwolnijWezly();
     return false;
   }
+  for (std::size_t k = 0; k < rekordy.size(); ++k) {
+    const PRekordWezlowy r = rekordy[k];
+    if (!(r->podpora || r->obciazenie || r->odczyt)) continue;
+    wezly_[static_cast<std::size_t>(LiczbaWezlowObl)] = r;
+    pozycjeWezlow_[static_cast<std::size_t>(LiczbaWezlowObl)] = pozycje[k];
+    r->nrWezel = ++LiczbaWezlowObl;
+  }
+  wezly_.resize(static_cast<std::size_t>(LiczbaWezlowObl));
+  pozycjeWezlow_.resize(static_cast<std::size_t>(LiczbaWezlowObl));
   return true;
 }
 
@@ -127,21 +147,18 @@ void TObliczenia::RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& 
   }
 }
 
-// Steps 2–5: every node exists afterwards. Supports come first, so that a
-// support replaces a neighbour record of an earlier support.
-void TObliczenia::UtworzWezly(double L, std::int64_t RL, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+// Steps 2–5 on the reasons per position: afterwards every node position is
+// known. Supports come first, so that a support replaces a neighbour node of
+// an earlier support.
+void TObliczenia::OznaczWezly(double L, std::int64_t RL, const TAnalizaDanychArkuszy_TabPodpor& podpory,
                               const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
                               const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone) {
   std::int64_t i = 0;
   // 2. Supports replace whatever an earlier support put at their position.
   for (const TOpisPodpory& p : podpory) {
     if (!Pozycja(p.x_mm, RL, i)) continue;
-    if (PRekordWezlowy r = TabObl.NowyRekord(U(i))) {
-      r->podpora = true;
-      r->utwierdzenie = p.utwierdzenie;
-      r->SkokPoprzecznejStale = true;
-      r->SkokPoprzecznejZmienne = true;
-    }
+    const std::uint8_t utwierdzenie = p.utwierdzenie ? kUtwierdzenie : 0;
+    Oznacz(i, kPodpora | utwierdzenie | kSkokPoprzecznejStale | kSkokPoprzecznejZmienne, true);
     UtworzSasiadow(i, RL);
   }
   // 3. Point-load positions.
@@ -155,15 +172,42 @@ void TObliczenia::UtworzWezly(double L, std::int64_t RL, const TAnalizaDanychArk
     if (Pozycja(e, RL, i)) OznaczWezelObciazenia(i, RL);
   }
   // 5. Reading points: both ends and every 10 mm.
-  const auto odczyt = [&](std::int64_t j) {
-    PRekordWezlowy r = TabObl[U(j)];
-    if (r == nullptr) r = TabObl.NowyRekord(U(j));
-    if (r != nullptr) r->odczyt = true;
-  };
-  odczyt(0);
-  odczyt(RL);
+  Oznacz(0, kOdczyt);
+  Oznacz(RL, kOdczyt);
   const auto kMax = static_cast<std::int64_t>(std::trunc(L / 10));
-  for (std::int64_t k = 0; k <= kMax && 10 * k <= RL; ++k) odczyt(10 * k);
+  for (std::int64_t k = 0; k <= kMax && 10 * k <= RL; ++k) Oznacz(10 * k, kOdczyt);
+}
+
+// One zero-filled record per marked position, made in position order so that
+// the records lie in memory as the nodes lie along the beam and every later
+// pass over the nodes reads them in sequence.
+bool TObliczenia::UtworzRekordy() {
+  if (!UporzadkujPozycje(oznaczone_, pozycjeOznaczone_)) return false;
+  for (const std::int32_t i : pozycjeOznaczone_) {
+    const std::uint8_t p = powody_[U(i)];
+    PRekordWezlowy r = TabObl.NowyRekord(U(i));
+    if (r == nullptr) continue;  // the entry stays empty; generation goes on without it
+    r->podpora = p & kPodpora;
+    r->obciazenie = p & kObciazenie;
+    r->odczyt = p & kOdczyt;
+    r->utwierdzenie = p & kUtwierdzenie;
+    r->SkokPoprzecznejStale = p & kSkokPoprzecznejStale;
+    r->SkokPoprzecznejZmienne = p & kSkokPoprzecznejZmienne;
+    r->DodatkowyPunktDlaPoprzecznej = p & kDodatkowyPunkt;
+  }
+  return TabObl.Uporzadkuj();
+}
+
+// Clears the reasons of the last generation, also when it ended half-way.
+bool TObliczenia::PrzygotujPowody(std::size_t dlugosc) {
+  for (const std::int32_t i : oznaczone_) powody_[U(i)] = 0;
+  oznaczone_.clear();
+  try {
+    powody_.resize(dlugosc, 0);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
@@ -179,9 +223,9 @@ bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor&
     return false;
   }
   const auto RL = static_cast<std::int64_t>(RLd);
-  if (!TabObl.Utworz(U(RL) + 1)) return false;
-  UtworzWezly(L, RL, podpory, skupione, rozlozone);
-  if (!TabObl.Uporzadkuj()) return false;
+  if (!TabObl.Utworz(U(RL) + 1) || !PrzygotujPowody(U(RL) + 1)) return false;
+  OznaczWezly(L, RL, podpory, skupione, rozlozone);
+  if (!UtworzRekordy()) return false;
 
   // 6. Self weight over the final node set, 7. numbering.
   ciezarWlasny = RozlozCiezarWlasny(Masa_N_m);

@@ -66,9 +66,12 @@ class TObliczenia {
 
  private:
   void ZwolnijWezly();
-  void UtworzWezly(double L, std::int64_t RL, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+  bool PrzygotujPowody(std::size_t dlugosc);
+  void Oznacz(std::int64_t i, std::uint8_t powody, bool zastap = false);
+  void OznaczWezly(double L, std::int64_t RL, const TAnalizaDanychArkuszy_TabPodpor& podpory,
                    const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
                    const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone);
+  bool UtworzRekordy();
   void UtworzSasiadow(std::int64_t i, std::int64_t RL);
   void OznaczWezelObciazenia(std::int64_t i, std::int64_t RL);
   void DodajSile(PRekordWezlowy r, double sila, bool stale);
@@ -77,14 +80,32 @@ class TObliczenia {
   void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
   bool UkladNiezmienny(double E, double J) const;
   void UstawObciazenia(bool stale, std::vector<double>& obciazenia) const;
-  void ZapiszPrzypadekStaly();
-  void DolaczPrzypadekZmienny();
   bool ObliczPrzypadkiZEchem();
+
+  // A solved load case as the node values read it: displacements, reactions
+  // [1..3n] and end forces [1..elements].
+  struct TPrzypadek {
+    const double* x;
+    const double* R;
+    const double* T;
+    const double* M1;
+    const double* M2;
+  };
   struct TWartosciWezla {
     double w, ML, MP, VL, VP, r, m;
   };
-  TWartosciWezla WartosciWezla(std::int32_t o) const;
+  static TPrzypadek Przypadek(const TModelMES& m);
+  static TPrzypadek Przypadek(const TDrugiPrzypadekMES& d);
+  TWartosciWezla WartosciWezla(std::int32_t o, const TPrzypadek& p) const;
+  static void Poczatek(TRekordWezlowy& k, const TWartosciWezla& v);
+  static void Poszerz(TRekordWezlowy& k, const TWartosciWezla& v);
+  void ZapiszPrzypadekStaly(const TPrzypadek& stale);
+  void DolaczPrzypadekZmienny(const TPrzypadek& zmienne);
+  void ZapiszObwiednie(const TPrzypadek& stale, const TPrzypadek& zmienne);
 
+  std::vector<std::uint8_t> powody_;            // [0 .. R(L)] while generating: why a node stands there (bits), 0 = none
+  std::vector<std::int32_t> oznaczone_;         // positions with a reason, in the order first marked
+  std::vector<std::int32_t> pozycjeOznaczone_;  // the same, increasing
   std::vector<PRekordWezlowy> wezly_;        // numbered nodes in order
   std::vector<std::int32_t> pozycjeWezlow_;  // their positions [mm]
   TDrugiPrzypadekMES zmienne_;               // the variable case beside the permanent one in ModelMES

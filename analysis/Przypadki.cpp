@@ -33,24 +33,23 @@ void TObliczenia::UstawObciazenia(bool stale, std::vector<double>& obciazenia) c
   }
 }
 
-// Node values of the solved case at node o, in the beam's signs: deflection w
+// Node values of a solved case at node o, in the beam's signs: deflection w
 // [mm] down, moments ML/MP [N·m] sagging, shears VL/VP [N] left and right of
 // the node, support reaction r [N] up (the shear jump) and fixed-end moment m.
 // Where no shear jump belongs, the lumping of distributed loads would leave an
 // artificial step, so the two sides are averaged.
-TObliczenia::TWartosciWezla TObliczenia::WartosciWezla(std::int32_t o) const {
-  const TModelMES& M = ModelMES;
+inline TObliczenia::TWartosciWezla TObliczenia::WartosciWezla(std::int32_t o, const TPrzypadek& p) const {
   const std::int32_t n = LiczbaWezlowObl;
   const TRekordWezlowy& rek = *Wezel(o);
   TWartosciWezla v;
-  v.w = -1000.0 * M.Przemieszczenia[3 * o - 1];
-  v.ML = o > 1 ? -M.M2[o - 1] : 0.0;
-  v.MP = o < n ? M.M1[o] : 0.0;
-  v.VL = o > 1 ? -M.T[o - 1] : 0.0;
-  v.VP = o < n ? -M.T[o] : 0.0;
+  v.w = -1000.0 * p.x[3 * o - 1];
+  v.ML = o > 1 ? -p.M2[o - 1] : 0.0;
+  v.MP = o < n ? p.M1[o] : 0.0;
+  v.VL = o > 1 ? -p.T[o - 1] : 0.0;
+  v.VP = o < n ? -p.T[o] : 0.0;
   if (o > 1 && o < n && !rek.SkokPoprzecznejStale) v.VL = v.VP = (v.VL + v.VP) / 2;
   v.r = rek.podpora ? v.VL - v.VP : 0.0;
-  v.m = rek.utwierdzenie ? M.Reakcje[3 * o] : 0.0;
+  v.m = rek.utwierdzenie ? p.R[3 * o] : 0.0;
   return v;
 }
 
@@ -70,51 +69,67 @@ bool TObliczenia::UkladNiezmienny(double E, double J) const {
   return podpory >= 2;
 }
 
-// The permanent case, solved in ModelMES, starts every envelope.
-void TObliczenia::ZapiszPrzypadekStaly() {
-  for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) {
-    TRekordWezlowy& k = *Wezel(o);
-    const auto [w, ML, MP, VL, VP, r, m] = WartosciWezla(o);
-    k.maxUgiecie = k.minUgiecie = w;
-    k.maxMomentL = k.minMomentL = ML;
-    k.maxMomentP = k.minMomentP = MP;
-    k.maxPoprzecznaL = k.minPoprzecznaL = VL;
-    k.maxPoprzecznaP = k.minPoprzecznaP = VP;
-    if (k.podpora) k.MaxReakcja = k.MinReakcja = r;
-    if (k.utwierdzenie) k.MaxMomentPodporowy = k.MinMomentPodporowy = m;
+// The permanent case starts every envelope.
+inline void TObliczenia::Poczatek(TRekordWezlowy& k, const TWartosciWezla& v) {
+  k.maxUgiecie = k.minUgiecie = v.w;
+  k.maxMomentL = k.minMomentL = v.ML;
+  k.maxMomentP = k.minMomentP = v.MP;
+  k.maxPoprzecznaL = k.minPoprzecznaL = v.VL;
+  k.maxPoprzecznaP = k.minPoprzecznaP = v.VP;
+  if (k.podpora) k.MaxReakcja = k.MinReakcja = v.r;
+  if (k.utwierdzenie) k.MaxMomentPodporowy = k.MinMomentPodporowy = v.m;
+}
+
+// The variable case widens the envelopes where it makes an extreme worse.
+inline void TObliczenia::Poszerz(TRekordWezlowy& k, const TWartosciWezla& v) {
+  Podnies(k.maxUgiecie, v.w);
+  Obniz(k.minUgiecie, v.w);
+  Podnies(k.maxMomentP, v.MP);
+  Obniz(k.minMomentP, v.MP);
+  Podnies(k.maxMomentL, v.ML);
+  Obniz(k.minMomentL, v.ML);
+  Podnies(k.maxPoprzecznaP, v.VP);
+  Podnies(k.maxPoprzecznaL, v.VL);
+  Obniz(k.minPoprzecznaP, v.VP);
+  Obniz(k.minPoprzecznaL, v.VL);
+  if (k.podpora) {
+    // The forces standing on the support itself were never put on the
+    // frame; they reach the support directly.
+    Podnies(k.MaxReakcja, v.r);
+    Obniz(k.MinReakcja, v.r);
+    k.MaxReakcja += k.silaStala;
+    k.MinReakcja += k.silaStala;
+    Podnies(k.MaxReakcja, k.silaZmienna);
+    Obniz(k.MinReakcja, k.silaZmienna);
+  }
+  if (k.utwierdzenie) {
+    Podnies(k.MaxMomentPodporowy, v.m);
+    Obniz(k.MinMomentPodporowy, v.m);
   }
 }
 
-// The variable case, solved in ModelMES, widens the envelopes where it makes
-// an extreme worse; the forces standing on a support reach it directly.
-void TObliczenia::DolaczPrzypadekZmienny() {
+TObliczenia::TPrzypadek TObliczenia::Przypadek(const TModelMES& m) {
+  return {m.Przemieszczenia.data(), m.Reakcje.data(), m.T.data(), m.M1.data(), m.M2.data()};
+}
+
+TObliczenia::TPrzypadek TObliczenia::Przypadek(const TDrugiPrzypadekMES& d) {
+  return {d.Przemieszczenia.data(), d.Reakcje.data(), d.T.data(), d.M1.data(), d.M2.data()};
+}
+
+void TObliczenia::ZapiszPrzypadekStaly(const TPrzypadek& stale) {
+  for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) Poczatek(*Wezel(o), WartosciWezla(o, stale));
+}
+
+void TObliczenia::DolaczPrzypadekZmienny(const TPrzypadek& zmienne) {
+  for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) Poszerz(*Wezel(o), WartosciWezla(o, zmienne));
+}
+
+// Both cases node by node, so that each record is visited once.
+void TObliczenia::ZapiszObwiednie(const TPrzypadek& stale, const TPrzypadek& zmienne) {
   for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) {
     TRekordWezlowy& k = *Wezel(o);
-    const auto [w, ML, MP, VL, VP, r, m] = WartosciWezla(o);
-    Podnies(k.maxUgiecie, w);
-    Obniz(k.minUgiecie, w);
-    Podnies(k.maxMomentP, MP);
-    Obniz(k.minMomentP, MP);
-    Podnies(k.maxMomentL, ML);
-    Obniz(k.minMomentL, ML);
-    Podnies(k.maxPoprzecznaP, VP);
-    Podnies(k.maxPoprzecznaL, VL);
-    Obniz(k.minPoprzecznaP, VP);
-    Obniz(k.minPoprzecznaL, VL);
-    if (k.podpora) {
-      // The forces standing on the support itself were never put on the
-      // frame; they reach the support directly.
-      Podnies(k.MaxReakcja, r);
-      Obniz(k.MinReakcja, r);
-      k.MaxReakcja += k.silaStala;
-      k.MinReakcja += k.silaStala;
-      Podnies(k.MaxReakcja, k.silaZmienna);
-      Obniz(k.MinReakcja, k.silaZmienna);
-    }
-    if (k.utwierdzenie) {
-      Podnies(k.MaxMomentPodporowy, m);
-      Obniz(k.MinMomentPodporowy, m);
-    }
+    Poczatek(k, WartosciWezla(o, stale));
+    Poszerz(k, WartosciWezla(o, zmienne));
   }
 }
 
@@ -133,10 +148,12 @@ bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
   UstawObciazenia(false, zmienne_.Obciazenia);
   const TModelMES::TWynikDwoch wynik = ModelMES.Oblicz(zmienne_);
   if (!wynik.pierwszy) return false;
-  ZapiszPrzypadekStaly();
-  if (!ModelMES.Przyjmij(zmienne_) || !wynik.drugi) return false;
-  DolaczPrzypadekZmienny();
-  return true;
+  if (wynik.drugi) {
+    ZapiszObwiednie(Przypadek(ModelMES), Przypadek(zmienne_));
+  } else {
+    ZapiszPrzypadekStaly(Przypadek(ModelMES));
+  }
+  return ModelMES.Przyjmij(zmienne_) && wynik.drugi;
 }
 
 // The same one case after the other, with the model and the results of each
@@ -144,13 +161,13 @@ bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
 bool TObliczenia::ObliczPrzypadkiZEchem() {
   UstawObciazenia(true, ModelMES.Obciazenia);
   if (!ZapiszDaneRaMes("KontrolaStale.RMD") || !ModelMES.Oblicz()) return false;
-  ZapiszPrzypadekStaly();
+  ZapiszPrzypadekStaly(Przypadek(ModelMES));
   if (!ModelMES.ZapiszWyniki("KontrolaStale.Wyn")) return false;
 
   // Variable case on the same factorisation, wholly present or wholly absent.
   UstawObciazenia(false, ModelMES.Obciazenia);
   if (!ZapiszDaneRaMes("KontrolaZmienne.RMD") || !ModelMES.ObliczPonownie()) return false;
-  DolaczPrzypadekZmienny();
+  DolaczPrzypadekZmienny(Przypadek(ModelMES));
   return ModelMES.ZapiszWyniki("KontrolaZmienne.Wyn");
 }
 

@@ -60,25 +60,32 @@ PRekordWezlowy TObliczenia_TabObl::NowyRekord(std::size_t i) {
   return r;
 }
 
-// Records are created for the few special points first and for the regular
-// reading points last, in increasing order. So the creation order is an
-// unordered head followed by one ascending run: sorting the head and merging
-// costs far less than scanning every millimetre of the table.
-bool TObliczenia_TabObl::Uporzadkuj() {
-  auto poczatekSerii = utworzone_.end();
-  while (poczatekSerii != utworzone_.begin() &&
-         (poczatekSerii == utworzone_.end() || *(poczatekSerii - 1) < *poczatekSerii))
+bool UporzadkujPozycje(std::vector<std::int32_t>& pozycje, std::vector<std::int32_t>& wynik) {
+  auto poczatekSerii = pozycje.end();
+  while (poczatekSerii != pozycje.begin() && (poczatekSerii == pozycje.end() || *(poczatekSerii - 1) < *poczatekSerii))
     --poczatekSerii;
   try {
-    pozycje_.resize(utworzone_.size());
+    wynik.resize(pozycje.size());
+  } catch (const std::exception&) {
+    wynik.clear();
+    return false;
+  }
+  std::sort(pozycje.begin(), poczatekSerii);
+  std::merge(pozycje.begin(), poczatekSerii, poczatekSerii, pozycje.end(), wynik.begin());
+  return true;
+}
+
+bool TObliczenia_TabObl::Uporzadkuj() {
+  try {
     rekordy_.resize(utworzone_.size());
   } catch (const std::exception&) {
-    pozycje_.clear();
     rekordy_.clear();
     return false;
   }
-  std::sort(utworzone_.begin(), poczatekSerii);
-  std::merge(utworzone_.begin(), poczatekSerii, poczatekSerii, utworzone_.end(), pozycje_.begin());
+  if (!UporzadkujPozycje(utworzone_, pozycje_)) {
+    rekordy_.clear();
+    return false;
+  }
   for (std::size_t k = 0; k < pozycje_.size(); ++k)
     rekordy_[k] = wpisy_[static_cast<std::size_t>(pozycje_[k])];
   return true;

@@ -10,6 +10,13 @@
 
 namespace travo {
 
+// Sorts `pozycje` into `wynik` when they are an unordered head followed by one
+// ascending run, as node positions are made: the few special points first, the
+// regular reading points last. Sorting the short head and merging costs far
+// less than sorting everything or scanning every millimetre. `pozycje` is left
+// with its head sorted. False when out of memory.
+bool UporzadkujPozycje(std::vector<std::int32_t>& pozycje, std::vector<std::int32_t>& wynik);
+
 // Entry i is the node at position i mm, or null when there is none. The table
 // owns its records; they keep their addresses until the table is cleared, and
 // their storage is reused by the next generation so that evaluating one

@@ -8,27 +8,22 @@ namespace travo {
 
 namespace {
 
-constexpr std::size_t kPoczatkowaTablica = 64;
+// Room for the few hundred distinct elements of the longest beams without
+// growing, and few collisions.
+constexpr std::size_t kPoczatkowaTablica = 1024;
 
 }  // namespace
 
 void TTypyElementow::Wyczysc() {
   typy_.clear();
   klucze_.clear();
-  ostatni_ = -1;
   std::fill(tablica_.begin(), tablica_.end(), -1);
 }
 
-// The elements of one structure mostly share their material, so the length
-// and direction alone spread them over the table.
-std::size_t TTypyElementow::Skrot(const TKlucz& k) {
-  const std::uint64_t h = k.bity[0] * 0x9E3779B97F4A7C15ull ^ k.bity[1] * 0xC2B2AE3D27D4EB4Full;
-  return static_cast<std::size_t>(h ^ (h >> 31));
-}
-
-// Keeps the table at most half full, so that probing stays short.
+// Keeps the table at most a quarter full, so that a type is nearly always
+// found in its first slot.
 bool TTypyElementow::Powieksz() {
-  if (2 * (typy_.size() + 1) <= tablica_.size()) return true;
+  if (4 * (typy_.size() + 1) <= tablica_.size()) return true;
   try {
     tablica_.assign(std::max(kPoczatkowaTablica, 2 * tablica_.size()), -1);
   } catch (const std::bad_alloc&) {

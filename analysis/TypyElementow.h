@@ -44,11 +44,12 @@ class TTypyElementow {
     const TKlucz klucz{{std::bit_cast<std::uint64_t>(x1 - x2), std::bit_cast<std::uint64_t>(y1 - y2),
                         std::bit_cast<std::uint64_t>(E), std::bit_cast<std::uint64_t>(A),
                         std::bit_cast<std::uint64_t>(J)}};
-    // Neighbouring elements along a beam are often alike: the table is asked
-    // only when this element differs from the one before.
-    if (ostatni_ < 0 || !(klucze_[static_cast<std::size_t>(ostatni_)] == klucz))
-      ostatni_ = Znajdz(x1, y1, x2, y2, E, A, J, klucz);
-    return ostatni_;
+    // Nearly always the type is known and sits in its first slot.
+    if (!tablica_.empty()) {
+      const int t = tablica_[Skrot(klucz) & (tablica_.size() - 1)];
+      if (t >= 0 && klucze_[static_cast<std::size_t>(t)] == klucz) return t;
+    }
+    return Znajdz(x1, y1, x2, y2, E, A, J, klucz);
   }
 
   const TTypElementu& operator[](int t) const { return typy_[static_cast<std::size_t>(t)]; }
@@ -60,7 +61,15 @@ class TTypyElementow {
     bool operator==(const TKlucz&) const = default;
   };
 
-  static std::size_t Skrot(const TKlucz& k);
+  // The elements of one structure mostly share their material, so the length
+  // and direction alone spread them over the table. Lengths differ in their
+  // lowest mantissa bits only, which a full mix carries into the low bits used.
+  static std::size_t Skrot(const TKlucz& k) {
+    std::uint64_t h = k.bity[0] ^ (k.bity[1] << 1 | k.bity[1] >> 63);
+    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return static_cast<std::size_t>(h ^ (h >> 33));
+  }
   bool Powieksz();
   int Znajdz(double x1, double y1, double x2, double y2, double E, double A, double J, const TKlucz& klucz);
   int Dodaj(const TKlucz& klucz, const TElementRamy& element);
@@ -68,7 +77,6 @@ class TTypyElementow {
   std::vector<TTypElementu> typy_;
   std::vector<TKlucz> klucze_;  // key of each type
   std::vector<int> tablica_;    // open addressing by Skrot: type index, -1 when empty
-  int ostatni_ = -1;            // type of the element asked about last
 };
 
 }  // namespace travo
