@@ -76,7 +76,7 @@ class TPrzebiegOkna {
  public:
   TPrzebiegOkna(TJezyk& jezyk, TStanTlumaczenia& stan) : jezyk_(jezyk), stan_(stan) {}
 
-  void Przetlumacz(QWidget* okno) {
+  void Przetlumacz(QWidget* okno, const QStringList& stale) {
     lista_ = stan_.Lista(okno);
     zapis_ = lista_ == nullptr;
     if (zapis_) lista_ = &NowaLista(okno);
@@ -85,7 +85,7 @@ class TPrzebiegOkna {
       kroki_ = 0;
       if (s.Obiekt == okno)
         Okno(okno);
-      else if (s.Obiekt)
+      else if (s.Obiekt && !stale.contains(s.Obiekt->objectName()))
         Skladnik(s.Obiekt, okno);
       if (zapis_) s.LiczbaNapisow = kroki_;
     }
@@ -192,7 +192,8 @@ class TPrzebiegOkna {
             w->setProperty(kWlasnoscPaska, t);
             w->update();
           });
-      stan_.NapisMenu = w->property(kWlasnoscPaska).toString().toStdString();
+      if (nazwa == QLatin1String(kNazwaPaskaMenu))
+        stan_.NapisMenu = w->property(kWlasnoscPaska).toString().toStdString();
     } else if (auto* a = qobject_cast<QAction*>(o)) {
       if (!PozycjaMenu(a)) return;  // an action: its tool buttons show translated copies
       Napis(nazwa, a, &QAction::text, &QAction::setText);
@@ -289,9 +290,9 @@ TStanTlumaczenia::TListaOkna* TStanTlumaczenia::Lista(const QWidget* okno) {
   return nullptr;
 }
 
-void PrzetlumaczFormularz(QWidget* okno, TJezyk& jezyk, TStanTlumaczenia& stan) {
+void PrzetlumaczFormularz(QWidget* okno, TJezyk& jezyk, TStanTlumaczenia& stan, const QStringList& stale) {
   if (!okno) return;
-  TPrzebiegOkna(jezyk, stan).Przetlumacz(okno);
+  TPrzebiegOkna(jezyk, stan).Przetlumacz(okno, stale);
 }
 
 void PominFormularz(const void* adresOkna, TJezyk& jezyk, TStanTlumaczenia& stan) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace travo {
 
 struct TJezyk;
 
+// The name of the status strip that is the main window's menu bar.
+inline constexpr char kNazwaPaskaMenu[] = "StatusBarMenu";
 // The main window's menu text before any translation.
 inline constexpr std::string_view kDomyslnyNapisMenu = "  Plik   Konfiguracja   Koszulka   Pomoc";
 
@@ -35,8 +38,9 @@ class TStanTlumaczenia {
   // Record (set) or replay (clear) into the shared store; cleared by the
   // re-translation of all windows after its first successful pass.
   bool PierwszyPrzebieg = true;
-  // The menu strip's text after the latest pass: the translated text of the
-  // last status strip visited (the main window's menu bar).
+  // The menu bar's text after the latest pass: the translated text of the
+  // status strip named StatusBarMenu (Qt builds the hint line after it, so
+  // the last strip visited would be the wrong one).
   std::string NapisMenu{kDomyslnyNapisMenu};
 
   struct TSkladnik {
@@ -65,8 +69,11 @@ class TStanTlumaczenia {
 // Translates the window's components, then the window's own caption and hint,
 // with jezyk.Przetlumacz (texts missing from the loaded file are appended to
 // it). Needs a loaded table; the caller rewinds jezyk.Stos before the first
-// window of a pass and after the last.
-void PrzetlumaczFormularz(QWidget* okno, TJezyk& jezyk, TStanTlumaczenia& stan);
+// window of a pass and after the last. Components named in `stale` (names,
+// such as the rights holder) are left exactly as they are: never looked up,
+// never appended to a language file.
+void PrzetlumaczFormularz(QWidget* okno, TJezyk& jezyk, TStanTlumaczenia& stan,
+                          const QStringList& stale = {});
 
 // For a window of the pass that no longer exists: uses up the texts it
 // recorded in the shared store, so that the windows after it stay in step.

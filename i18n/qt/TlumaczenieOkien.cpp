@@ -1,7 +1,6 @@
 // The re-translation of all windows.
 #include "i18n/qt/TlumaczenieOkien.h"
 
-#include <QVariant>
 #include <utility>
 
 #include "i18n/Jezyk.h"
@@ -27,11 +26,7 @@ bool TTlumaczenieOkien::PrzetlumaczOkna() {
         PominFormularz(o.Adres, jezyk_, stan_);
         continue;
       }
-      std::vector<std::pair<QObject*, QVariant>> zachowane;
-      for (const QString& nazwa : o.Zachowane)
-        if (QObject* k = o.Okno->findChild<QObject*>(nazwa)) zachowane.emplace_back(k, k->property("text"));
-      PrzetlumaczFormularz(o.Okno, jezyk_, stan_);
-      for (const auto& [k, tekst] : zachowane) k->setProperty("text", tekst);
+      PrzetlumaczFormularz(o.Okno, jezyk_, stan_, o.Zachowane);
     }
     zasobnik_.Przetlumacz(jezyk_);
     stan_.PierwszyPrzebieg = false;

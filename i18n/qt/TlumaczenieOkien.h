@@ -24,7 +24,8 @@ class TTlumaczenieOkien {
   // Appends a window to the pass; windows are translated in the order they
   // were added, the message catalogue after the last of them. `zachowane`
   // names controls of the window whose text is never translated (the About
-  // box's rights holder): their text is kept through every pass.
+  // box's rights holder): they keep their text through every pass, and it is
+  // never looked up, so no language file gains an entry for it.
   void DodajOkno(QWidget* okno, QStringList zachowane = {});
 
   // The whole re-translation. RozszerzenieJezyka := extension of PlikJezyka;

@@ -71,8 +71,6 @@ TOknoTestowe NoweOknoTestowe() {
   auto* panel = Nowy<QWidget>("PanelGlowny", w);
   w->setCentralWidget(panel);
 
-  o.StatusBar = NowyPasek("TORVEN KALDEXION", panel);
-  o.StatusBar->setObjectName("StatusBar");
   o.StatusBarMenu = NowyPasek(QString::fromUtf8(kDomyslnyNapisMenu.data(), kDomyslnyNapisMenu.size()), panel);
   o.StatusBarMenu->setObjectName("StatusBarMenu");
   o.LabelPlik = Nowy<QLabel>("LabelPlik", "&Plik", panel);
@@ -125,6 +123,9 @@ TOknoTestowe NoweOknoTestowe() {
   o.SpeedButtonKasuj = Nowy<QToolButton>("SpeedButtonKasuj", panel);
   NadajPodpowiedz(o.SpeedButtonKasuj, "Kasuj");
   o.ToolButtonNowy = Nowy<QToolButton>("ToolButtonNowy", panel);
+
+  o.StatusBar = NowyPasek("TORVEN KALDEXION", panel);  // the hint line, built last as in the program
+  o.StatusBar->setObjectName("StatusBar");
 
   o.ActionNowy = Nowy<QAction>("ActionNowy", "Nowa podpora", w);
   NadajPodpowiedz(o.ActionNowy, "Utworzenie pustego formularza.");

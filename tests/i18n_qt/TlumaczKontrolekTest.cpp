@@ -109,7 +109,6 @@ TEST_F(TlumaczKontrolek, PierwszyPrzebiegZapisujeTekstyWKolejnosciSkladnikow) {
   Przetlumacz("TORVENL.ENU");
   const std::vector<std::string> oczekiwane = {
       "",  // PanelGlowny: hint
-      "TORVEN KALDEXION",
       std::string(kDomyslnyNapisMenu),
       "&Plik",
       "Etykieta|Długa podpowiedź etykiety",
@@ -142,6 +141,7 @@ TEST_F(TlumaczKontrolek, PierwszyPrzebiegZapisujeTekstyWKolejnosciSkladnikow) {
       // ToolButtonDrukuj (caption "ToolButton…") and SpeedButtonKasuj: nothing
       "Nowa podpora",
       "Utworzenie pustego formularza.",
+      "TORVEN KALDEXION",  // the hint line, built last
       // ActionNowy is no menu item; the menu's own action neither
       "Nowy",
       "",
@@ -372,6 +372,27 @@ TEST(PodpowiedzKontrolki, AkcjaBezWlasnejPodpowiedzi) {
   UstawPodpowiedz(&a, "Saves the project");
   EXPECT_EQ(a.statusTip(), "Saves the project");
   EXPECT_EQ(Podpowiedz(&a), "Saves the project");
+}
+
+}  // namespace
+}  // namespace travo
+
+namespace travo {
+namespace {
+
+TEST_F(TlumaczKontrolek, NazwyPozostajaNietkniete) {
+  PlikJezyka("TORVENL.DEU", u"Deutsch", {});
+  const std::size_t przed = 2;
+  jezyk_.PlikJezyka = "TORVENL.DEU";
+  ASSERT_TRUE(jezyk_.WczytajWybranySlownik(Katalog()));
+  PrzetlumaczFormularz(o_.Okno.get(), jezyk_, stan_, {"LabelPlik", "BitBtnZamknij"});
+  EXPECT_EQ(o_.LabelPlik->text(), "&Plik");
+  for (const auto& r : Dopisane(Sciezka("TORVENL.DEU"), przed)) {
+    EXPECT_NE(r.Komentarz, "TRAVO; LabelPlik");
+    EXPECT_NE(r.Komentarz, "TRAVO; BitBtnZamknij");
+    EXPECT_NE(r.Komentarz, "TRAVO; BitBtnZamknij(Hint)");
+  }
+  EXPECT_FALSE(Dopisane(Sciezka("TORVENL.DEU"), przed).empty());
 }
 
 }  // namespace
