@@ -71,16 +71,26 @@ double TMacierzPasmowa::Maskowany(int r, int c) const {
   return (*this)(r, c);
 }
 
+// The largest diagonal is kept as four running maxima over interleaved rows:
+// a single one would chain every comparison to the one before. The largest
+// value is the same whichever way the rows are grouped.
 double TMacierzPasmowa::Przygotuj() {
-  double maks = 0.0;
-  double* d = a_.data() + 1;  // diagonal coefficient of row r, stepping by bw
-  for (int r = 1; r <= n_; ++r, d += bw_) {
-    const bool utwierdzone = wiezy_[static_cast<std::size_t>(r)] != 0;
-    if (!utwierdzone && *d == 0.0) *d = 1.0;
-    const double dm = utwierdzone ? 1.0 : *d;  // the masked diagonal
+  const auto krok = [this](int r, double& maks) {
+    const double dm = PrzygotujWiersz(r);
     if (dm > maks) maks = dm;
+  };
+  double m0 = 0.0, m1 = 0.0, m2 = 0.0, m3 = 0.0;
+  int r = 1;
+  for (; r + 3 <= n_; r += 4) {
+    krok(r, m0);
+    krok(r + 1, m1);
+    krok(r + 2, m2);
+    krok(r + 3, m3);
   }
-  return maks;
+  for (; r <= n_; ++r) krok(r, m0);
+  for (const double m : {m1, m2, m3})
+    if (m > m0) m0 = m;
+  return m0;
 }
 
 namespace {

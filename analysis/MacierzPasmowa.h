@@ -57,6 +57,15 @@ class TMacierzPasmowa {
   // returns the largest masked diagonal coefficient (0 for an empty matrix).
   double Przygotuj();
 
+  // The same for row r alone, for a caller that has just written the row:
+  // returns its masked diagonal.
+  double PrzygotujWiersz(int r) {
+    double& d = a_[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(bw_) + 1];
+    const bool utwierdzone = wiezy_[static_cast<std::size_t>(r)] != 0;
+    if (!utwierdzone && d == 0.0) d = 1.0;
+    return utwierdzone ? 1.0 : d;
+  }
+
   // Elimination without pivoting: afterwards the diagonal holds the pivots and
   // each free row its multipliers. False at the first zero or non-finite pivot.
   bool Rozloz();

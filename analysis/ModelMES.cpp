@@ -212,17 +212,28 @@ void WierszLancucha(double* w, const double (&lewy)[6][6], const double (&prawy)
 // built: the rows of node k receive the lower-right block of element k − 1 and
 // then the upper rows of element k, the order in which Agreguj adds them, so
 // the coefficients are the same. Every coefficient of the band is written
-// once, which spares clearing the store and reading it back.
-void TModelMES::AgregujLancuch() {
+// once, which spares clearing the store and reading it back; each row is
+// prepared for the elimination (TMacierzPasmowa::Przygotuj) while at hand.
+// Returns the largest masked diagonal.
+double TModelMES::AgregujLancuch() {
   static constexpr double kBrak[6][6] = {};
   const int n = LiczbaWezlow;
+  double maks[3] = {0.0, 0.0, 0.0};  // per kind of row, so that the comparisons do not wait on each other
   for (int k = 1; k <= n; ++k) {
     const auto& lewy = k > 1 ? typy_[elementy_[k - 1].typ].k : kBrak;
     const auto& prawy = k < n ? typy_[elementy_[k].typ].k : kBrak;
-    WierszLancucha<0>(&K(3 * k - 2, 3 * k - 2), lewy, prawy);
-    WierszLancucha<1>(&K(3 * k - 1, 3 * k - 1), lewy, prawy);
-    WierszLancucha<2>(&K(3 * k, 3 * k), lewy, prawy);
+    const int r = 3 * k - 2;
+    WierszLancucha<0>(&K(r, r), lewy, prawy);
+    WierszLancucha<1>(&K(r + 1, r + 1), lewy, prawy);
+    WierszLancucha<2>(&K(r + 2, r + 2), lewy, prawy);
+    for (int p = 0; p < 3; ++p) {
+      const double d = K.PrzygotujWiersz(r + p);
+      if (d > maks[p]) maks[p] = d;
+    }
   }
+  for (const double m : {maks[1], maks[2]})
+    if (m > maks[0]) maks[0] = m;
+  return maks[0];
 }
 
 bool TModelMES::Rozloz() {
@@ -237,11 +248,11 @@ bool TModelMES::Rozloz() {
   }
   K.UstawWarunki(Warunki);
   if (lancuch_) {
-    AgregujLancuch();
+    ZglosPrzepelnienie(AgregujLancuch());
   } else {
     Agreguj();
+    ZglosPrzepelnienie(K.Przygotuj());
   }
-  ZglosPrzepelnienie(K.Przygotuj());
   if (!K.Rozloz()) {
     WyzerujWyniki(WlasneWyniki());
     return false;

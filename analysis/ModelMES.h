@@ -142,7 +142,7 @@ class TModelMES {
   bool PrzygotujElementy();
   void ZglosPrzepelnienie(double maksPrzekatna) const;
   void Agreguj();
-  void AgregujLancuch();
+  double AgregujLancuch();
   bool Rozloz();
   bool Rozwiaz();
   bool Wyniki(const TTabliceWynikow& w);

@@ -58,17 +58,20 @@ class TTypyElementow {
  private:
   struct TKlucz {
     std::uint64_t bity[5];  // x1 − x2, y1 − y2, E, A, J
-    bool operator==(const TKlucz&) const = default;
+    // One test for all five words: a type is looked up for every element.
+    bool operator==(const TKlucz& k) const {
+      return ((bity[0] ^ k.bity[0]) | (bity[1] ^ k.bity[1]) | (bity[2] ^ k.bity[2]) | (bity[3] ^ k.bity[3]) |
+              (bity[4] ^ k.bity[4])) == 0;
+    }
   };
 
   // The elements of one structure mostly share their material, so the length
   // and direction alone spread them over the table. Lengths differ in their
-  // lowest mantissa bits only, which a full mix carries into the low bits used.
+  // lowest mantissa bits only; the top bits of a multiplication depend on all
+  // bits, so the index is taken from there.
   static std::size_t Skrot(const TKlucz& k) {
-    std::uint64_t h = k.bity[0] ^ (k.bity[1] << 1 | k.bity[1] >> 63);
-    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
-    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
-    return static_cast<std::size_t>(h ^ (h >> 33));
+    const std::uint64_t h = (k.bity[0] ^ (k.bity[1] << 1 | k.bity[1] >> 63)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 40);
   }
   bool Powieksz();
   int Znajdz(double x1, double y1, double x2, double y2, double E, double A, double J, const TKlucz& klucz);
