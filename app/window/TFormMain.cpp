@@ -222,7 +222,13 @@ void TFormMain::SplitterCanResize() {
 }
 
 void TFormMain::PanelRysunekResize() {
-  if (Cykl.TrwaAktualizacja) return;
+  // During a cycle the surface stays as it is; it is made again, and drawn,
+  // once that cycle has ended.
+  if (Cykl.TrwaAktualizacja) {
+    rysunekZalegly_ = true;
+    aktualizacjaZalegla_ = true;
+    return;
+  }
   OdtworzRysunek();
   Aktualizacja();
 }

@@ -69,7 +69,8 @@ class TFormMain : public QMainWindow {
   ~TFormMain() override;
 
   // The update cycle over the current input; returns at once while the window
-  // is being created or while a cycle runs.
+  // is being created or while a cycle runs (a request made during a cycle runs
+  // right after it).
   void Aktualizacja();
   // True once the program was ended because the catalogue holds no profile:
   // nothing more runs and nothing is saved.
@@ -236,7 +237,8 @@ class TFormMain : public QMainWindow {
   void PrzyciskTabeliClick(TPrzyciskTabel przycisk);
   void PrzeniesFokus(int cel);
 
-  // The parts of a cycle that show its outcome.
+  // One cycle and the parts that show its outcome.
+  void JedenCykl();
   void PrzepiszZaznaczeniaProfili();
   void PokazNote();
   void PokazNapis();
@@ -256,7 +258,9 @@ class TFormMain : public QMainWindow {
   std::map<TPrzyciskTabel, QToolButton*> przyciskiTabel_;
   bool ustawieniaWczytane_ = false;
   bool zakonczono_ = false;
-  bool podzialUzytkownika_ = false;  // the user has moved the splitter
+  bool podzialUzytkownika_ = false;   // the user has moved the splitter
+  bool aktualizacjaZalegla_ = false;  // a cycle was asked for while one ran
+  bool rysunekZalegly_ = false;       // the drawing panel changed size or page while a cycle ran
   int liczbaCykli_ = 0;
 };
 

@@ -34,7 +34,24 @@ class TFlagaNaCzas {
 }  // namespace
 
 void TFormMain::Aktualizacja() {
-  if (Cykl.BlokadaStartowa || Cykl.TrwaAktualizacja) return;
+  if (Cykl.BlokadaStartowa) return;
+  if (Cykl.TrwaAktualizacja) {
+    // No second cycle inside this one; the request is kept and served as soon
+    // as this one ends, so the window never rests on results of older input.
+    aktualizacjaZalegla_ = true;
+    return;
+  }
+  do {
+    aktualizacjaZalegla_ = false;
+    if (rysunekZalegly_) {
+      rysunekZalegly_ = false;
+      OdtworzRysunek();
+    }
+    JedenCykl();
+  } while (aktualizacjaZalegla_ && !zakonczono_);
+}
+
+void TFormMain::JedenCykl() {
   Cykl.Strona = PageControl->currentIndex();
   Cykl.PelnaNota = CheckBoxPelnaNotaObliczeniowa->isChecked();
   Cykl.SeparatorDziesietny = S(locale().decimalPoint());

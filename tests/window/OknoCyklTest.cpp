@@ -155,7 +155,7 @@ TEST_F(Cykl, UnusableSupportsOrLengthWriteTheGeometryMessage) {
   }
 }
 
-TEST_F(Cykl, CyclesAskedForDuringASearchReturnAtOnce) {
+TEST_F(Cykl, CyclesAskedForDuringASearchWaitForItsEnd) {
   Strona(1);
   okno->SpeedButtonWszystkieSzyny->click();
   UstawBelke(Belka("16000", {{"przegub", "0"}, {"przegub", "16000"}}, {{"stałe", "8000", "99999"}}));
@@ -178,9 +178,14 @@ TEST_F(Cykl, CyclesAskedForDuringASearchReturnAtOnce) {
   okno->Aktualizacja();
   ASSERT_TRUE(wywolano);
   EXPECT_TRUE(wTrakcie);
+  // Nothing started inside the search: no cycle, no new surface.
   EXPECT_EQ(cykleWTrakcie, przed + 1);
   EXPECT_EQ(rozmiarWTrakcie, rozmiar);
-  EXPECT_EQ(okno->LiczbaCykli(), przed + 1);
+  // Right after it, one more cycle on the new page, on a surface the size of the panel.
+  EXPECT_EQ(okno->LiczbaCykli(), przed + 2);
+  EXPECT_EQ(okno->Cykl.Strona, 0);
+  EXPECT_FALSE(NapisWidoczny());
+  EXPECT_EQ(okno->Image.size(), okno->PanelRysunek->size());
   EXPECT_FALSE(okno->Cykl.TrwaAktualizacja);
 
   // While the splitter is dragged the search handles no events, and the next search clears the flag.
