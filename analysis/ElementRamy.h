@@ -30,13 +30,14 @@ struct TElementRamy {
   // the model stores them: N = F₄ (tension positive), T = −F₅, M1 = −F₃, M2 = −F₆.
   // F₁ and F₂ are not needed and not computed. Inline: it runs for every
   // element of every solve.
-  void SilyKoncowe(const double u1[3], const double u2[3], double& N, double& T, double& M1, double& M2) const;
+  void SilyKoncowe(const double u1[3], const double u2[3], double& N, double& T, double& M1,
+                   double& M2) const;
 };
 
 // d = (u₁, v₁, θ₁, u₂, v₂, θ₂) in local axes: u = ux·c + uy·s, v = −ux·s + uy·c.
 // The sums run over the non-zero entries of k in column order.
-inline void TElementRamy::SilyKoncowe(const double u1[3], const double u2[3], double& N, double& T, double& M1,
-                               double& M2) const {
+inline void TElementRamy::SilyKoncowe(const double u1[3], const double u2[3], double& N, double& T,
+                                      double& M1, double& M2) const {
   const double d[6] = {u1[0] * c + u1[1] * s, -u1[0] * s + u1[1] * c, u1[2],
                        u2[0] * c + u2[1] * s, -u2[0] * s + u2[1] * c, u2[2]};
   const double F3 = k23 * d[1] + k33 * d[2] + -k23 * d[4] + k36 * d[5];
@@ -48,6 +49,5 @@ inline void TElementRamy::SilyKoncowe(const double u1[3], const double u2[3], do
   M1 = -F3;
   M2 = -F6;
 }
-
 
 }  // namespace travo

@@ -146,19 +146,20 @@ bool EliminujSprzezone(double* a, const std::uint8_t* wiezy, std::uint64_t* sprz
     if constexpr (BW > 0) {
       // A beam's rows take a handful of patterns, repeating node after node,
       // so the jump to the pattern's routine is well predicted.
-      static constexpr auto kWiersze = WierszeEliminacji<BW>(std::make_index_sequence<std::size_t{1} << (BW - 1)>{});
+      static constexpr auto kWiersze =
+          WierszeEliminacji<BW>(std::make_index_sequence<std::size_t{1} << (BW - 1)>{});
       kWiersze[S >> 1](w);
-      continue;
-    }
-    for (std::uint64_t Sj = S; Sj != 0; Sj &= Sj - 1) {
-      const int j = __builtin_ctzll(Sj);
-      const double f = w[j] / p;
-      double* wq = w + std::int64_t(j) * bw - j;
-      for (std::uint64_t Sl = Sj; Sl != 0; Sl &= Sl - 1) {
-        const int l = __builtin_ctzll(Sl);
-        wq[l] -= f * w[l];
+    } else {
+      for (std::uint64_t Sj = S; Sj != 0; Sj &= Sj - 1) {
+        const int j = __builtin_ctzll(Sj);
+        const double f = w[j] / p;
+        double* wq = w + std::int64_t(j) * bw - j;
+        for (std::uint64_t Sl = Sj; Sl != 0; Sl &= Sl - 1) {
+          const int l = __builtin_ctzll(Sl);
+          wq[l] -= f * w[l];
+        }
+        w[j] = f;
       }
-      w[j] = f;
     }
   }
   return true;
@@ -168,8 +169,8 @@ bool EliminujSprzezone(double* a, const std::uint8_t* wiezy, std::uint64_t* sprz
 // over the coupled coefficients the elimination found; for one right-hand side
 // x, or for two, x and y, side by side.
 template <int BW, bool Dwa>
-void PodstawSprzezone(const double* __restrict a, const std::uint8_t* wiezy, const std::uint64_t* sprzezenia, int n,
-                      int bwZm, double* __restrict x, double* __restrict y) {
+void PodstawSprzezone(const double* __restrict a, const std::uint8_t* wiezy, const std::uint64_t* sprzezenia,
+                      int n, int bwZm, double* __restrict x, double* __restrict y) {
   const int bw = BW > 0 ? BW : bwZm;
   for (int i = 1; i <= n; ++i) {
     if (wiezy[i]) continue;  // unit diagonal, no coupling
@@ -255,12 +256,14 @@ void PodstawPasmo(const double* a, const std::uint8_t* wiezy, const int* nastepn
 
 bool TMacierzPasmowa::Rozloz() {
   if (bw_ == 6) return EliminujSprzezone<6>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_);
-  if (bw_ <= kMaxPasmoBitowe) return EliminujSprzezone<0>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_);
+  if (bw_ <= kMaxPasmoBitowe)
+    return EliminujSprzezone<0>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_);
   return EliminujPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_);
 }
 
 void TMacierzPasmowa::Rozwiaz(double* x) const {
-  if (bw_ == 6) return PodstawSprzezone<6, false>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, nullptr);
+  if (bw_ == 6)
+    return PodstawSprzezone<6, false>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, nullptr);
   if (bw_ <= kMaxPasmoBitowe)
     return PodstawSprzezone<0, false>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, nullptr);
   PodstawPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);

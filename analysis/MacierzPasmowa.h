@@ -30,7 +30,7 @@ class TMacierzPasmowa {
   // Sizes the store for the given number of equations and band width and sets
   // every coefficient to zero (unless `zerowanie` is false: a caller that
   // writes every coefficient itself spares the clearing); clears the mask.
-  // False (and an empty store) when the sizes are not positive or exceed
+  // False (and no equations) when the sizes are not positive or exceed
   // MaxWspolczynnikow.
   bool Wymiaruj(int liczbaRownan, int bw, bool zerowanie = true);
   // Forgets the matrix: no equations until the next Wymiaruj.

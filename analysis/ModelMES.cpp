@@ -67,8 +67,8 @@ double DoWydruku(double x, int miejsca) {
 void TModelMES::Wyczysc() {
   LiczbaWezlow = LiczbaElementow = LiczbaMaterialow = 0;
   SzerokoscPasma = 0;
-  for (auto* v : {&WspX, &WspY, &MaterialE, &MaterialA, &MaterialJ, &Przemieszczenia, &Reakcje, &N, &M1, &T, &M2,
-                  &Obciazenia})
+  for (auto* v : {&WspX, &WspY, &MaterialE, &MaterialA, &MaterialJ, &Przemieszczenia, &Reakcje, &N, &M1, &T,
+                  &M2, &Obciazenia})
     v->clear();
   for (auto* v : {&ElemMaterial, &ElemWezel1, &ElemWezel2}) v->clear();
   Warunki.clear();
@@ -123,9 +123,10 @@ bool TModelMES::TabliceNaMiejscu() const {
   const int nm = LiczbaMaterialow;
   if (n < 1 || ne < 0 || nm < 0 || n > MaxLiczba || ne > MaxLiczba || nm > MaxLiczba) return false;
   return Rozmiar(WspX, n) && Rozmiar(WspY, n) && Rozmiar(ElemMaterial, ne) && Rozmiar(ElemWezel1, ne) &&
-         Rozmiar(ElemWezel2, ne) && Rozmiar(Warunki, 3 * n) && Rozmiar(MaterialE, nm) && Rozmiar(MaterialA, nm) &&
-         Rozmiar(MaterialJ, nm) && Rozmiar(Przemieszczenia, 3 * n) && Rozmiar(Reakcje, 3 * n) && Rozmiar(N, ne) &&
-         Rozmiar(M1, ne) && Rozmiar(T, ne) && Rozmiar(M2, ne) && Rozmiar(Obciazenia, 3 * n);
+         Rozmiar(ElemWezel2, ne) && Rozmiar(Warunki, 3 * n) && Rozmiar(MaterialE, nm) &&
+         Rozmiar(MaterialA, nm) && Rozmiar(MaterialJ, nm) && Rozmiar(Przemieszczenia, 3 * n) &&
+         Rozmiar(Reakcje, 3 * n) && Rozmiar(N, ne) && Rozmiar(M1, ne) && Rozmiar(T, ne) && Rozmiar(M2, ne) &&
+         Rozmiar(Obciazenia, 3 * n);
 }
 
 // The tables match their counts and the coordinates are finite; the element
@@ -199,6 +200,10 @@ void TModelMES::Agreguj() {
 
 namespace {
 
+// Band row of degree of freedom p (0 … 2) of a chain node, between element
+// `lewy` before it and `prawy` after it: w[d] is coefficient (r, r + d), which
+// is column p + d of `prawy` in its own numbering. Columns beyond `prawy` lie
+// outside every element.
 template <int p>
 void WierszLancucha(double* w, const double (&lewy)[6][6], const double (&prawy)[6][6]) {
   for (int q = p; q < 3; ++q) w[q - p] = (0.0 + lewy[3 + p][3 + q]) + prawy[p][q];
@@ -382,7 +387,8 @@ void TModelMES::ObliczReakcje(const TTabliceWynikow& w) const {
   std::fill(w.R.begin(), w.R.end(), 0.0);
   for (const int i : utwierdzone_) {
     double r = 0.0;
-    for (int j = std::max(1, i - bw + 1); j <= std::min(n, i + bw - 1); ++j) r += K.Symetryczny(i, j) * w.x[j];
+    for (int j = std::max(1, i - bw + 1); j <= std::min(n, i + bw - 1); ++j)
+      r += K.Symetryczny(i, j) * w.x[j];
     w.R[i] = r;
   }
 }

@@ -106,7 +106,8 @@ class TModelMES {
   // ObliczPonownie with those loads, but the two substitutions share one sweep
   // through the factorised matrix, which costs little more than one. A case
   // without results (not finite, or drugi's loads not sized 3n + 1) has zeros in
-  // its tables; without a factorisation neither case has results.
+  // its tables; without a factorisation neither case has results, and drugi's
+  // tables are left as they were.
   TWynikDwoch Oblicz(TDrugiPrzypadekMES& drugi);
 
   // Makes the second case the model's own, as if ObliczPonownie had solved its
@@ -152,8 +153,8 @@ class TModelMES {
   bool WynikiSkonczone(const TTabliceWynikow& w) const;
   static void WyzerujWyniki(const TTabliceWynikow& w);
 
-  TMacierzPasmowa K;  // stiffness; after a solve: factorised free part, assembled restrained part
-  TTypyElementow typy_;                   // distinct element stiffnesses of the factorised structure
+  TMacierzPasmowa K;     // stiffness; after a solve: factorised free part, assembled restrained part
+  TTypyElementow typy_;  // distinct element stiffnesses of the factorised structure
   std::vector<TElementModelu> elementy_;  // [1..elements] of the factorised structure
   std::vector<int> utwierdzone_;          // restrained equations, increasing
   bool lancuch_ = false;                  // element e joins nodes e and e + 1, for every element

@@ -103,12 +103,12 @@ class TObliczenia {
   void DolaczPrzypadekZmienny(const TPrzypadek& zmienne);
   void ZapiszObwiednie(const TPrzypadek& stale, const TPrzypadek& zmienne);
 
-  std::vector<std::uint8_t> powody_;            // [0 .. R(L)] while generating: why a node stands there (bits), 0 = none
-  std::vector<std::int32_t> oznaczone_;         // positions with a reason, in the order first marked
+  std::vector<std::uint8_t> powody_;     // [0..R(L)] while generating: why a node stands there, 0 = none
+  std::vector<std::int32_t> oznaczone_;  // positions with a reason, in the order first marked
   std::vector<std::int32_t> pozycjeOznaczone_;  // the same, increasing
-  std::vector<PRekordWezlowy> wezly_;        // numbered nodes in order
-  std::vector<std::int32_t> pozycjeWezlow_;  // their positions [mm]
-  TDrugiPrzypadekMES zmienne_;               // the variable case beside the permanent one in ModelMES
+  std::vector<PRekordWezlowy> wezly_;           // numbered nodes in order
+  std::vector<std::int32_t> pozycjeWezlow_;     // their positions [mm]
+  TDrugiPrzypadekMES zmienne_;                  // the variable case beside the permanent one in ModelMES
 };
 
 }  // namespace travo

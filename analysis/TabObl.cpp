@@ -62,7 +62,8 @@ PRekordWezlowy TObliczenia_TabObl::NowyRekord(std::size_t i) {
 
 bool UporzadkujPozycje(std::vector<std::int32_t>& pozycje, std::vector<std::int32_t>& wynik) {
   auto poczatekSerii = pozycje.end();
-  while (poczatekSerii != pozycje.begin() && (poczatekSerii == pozycje.end() || *(poczatekSerii - 1) < *poczatekSerii))
+  while (poczatekSerii != pozycje.begin() &&
+         (poczatekSerii == pozycje.end() || *(poczatekSerii - 1) < *poczatekSerii))
     --poczatekSerii;
   try {
     wynik.resize(pozycje.size());

@@ -57,8 +57,8 @@ class TObliczenia_TabObl {
 
   std::vector<PRekordWezlowy> wpisy_;
   std::vector<std::unique_ptr<TRekordWezlowy[]>> bloki_;  // record storage, reused
-  std::size_t uzyte_ = 0;                                  // records handed out from bloki_
-  std::vector<std::int32_t> utworzone_;                    // occupied positions in order of creation
+  std::size_t uzyte_ = 0;                                 // records handed out from bloki_
+  std::vector<std::int32_t> utworzone_;                   // occupied positions in order of creation
   std::vector<std::int32_t> pozycje_;
   std::vector<PRekordWezlowy> rekordy_;
 };

@@ -4,25 +4,14 @@
 #include <filesystem>
 
 #include "analysis/DoborProfilu.h"
+#include "bench/analysis/Belka16m.h"
 #include "files/IObaza.h"
 
 namespace travo {
 namespace {
 
-// 16 m beam on a support every metre with 30 point and 10 distributed loads,
-// half of each permanent, placed off the 10 mm grid so that each adds nodes.
-TAnalizaDanychArkuszy Belka16m(double skala) {
-  TAnalizaDanychArkuszy m;
-  m.DlugoscBelki = 16000;
-  for (int i = 0; i <= 16; ++i) m.TabPodpor.push_back({1000.0 * i, i == 0});
-  for (int i = 0; i < 30; ++i)
-    m.TabObcSkupionych.push_back({137.0 + 531.0 * i, skala * (100 + 10 * i), i % 2 == 0});
-  for (int i = 0; i < 10; ++i)
-    m.TabObcRozlozonych.push_back({403.0 + 1500.0 * i, skala * (500 + 50 * i), 903, i % 2 == 1});
-  return m;
-}
-
-const TRekordBazyDanych kProfil{"41x41x2,5", 30.0, 3.5e-4, 9.0e-8, 4.2e-6, 0.041, 235000};
+using bench::Belka16m;
+const TRekordBazyDanych& kProfil = bench::kProfil16m;
 
 void BM_OcenProfil16m(benchmark::State& state) {
   const TAnalizaDanychArkuszy m = Belka16m(1);
@@ -39,8 +28,8 @@ void BM_GenerujTabObl16m(benchmark::State& state) {
   TObliczenia o;
   double ciezar = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych, m.TabObcRozlozonych,
-                                             kProfil.Masa_N_m, ciezar));
+    benchmark::DoNotOptimize(o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych,
+                                             m.TabObcRozlozonych, kProfil.Masa_N_m, ciezar));
 }
 BENCHMARK(BM_GenerujTabObl16m)->Unit(benchmark::kMicrosecond);
 
@@ -48,7 +37,8 @@ void BM_ObliczPrzypadki16m(benchmark::State& state) {
   const TAnalizaDanychArkuszy m = Belka16m(1);
   TObliczenia o;
   double ciezar = 0;
-  o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych, m.TabObcRozlozonych, kProfil.Masa_N_m, ciezar);
+  o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych, m.TabObcRozlozonych, kProfil.Masa_N_m,
+                  ciezar);
   for (auto _ : state)
     benchmark::DoNotOptimize(o.ObliczPrzypadki(kModulYounga, kProfil.Przekroj_m2, kProfil.MomentJx_m4));
 }
@@ -71,7 +61,8 @@ BENCHMARK(BM_Sprawdzenia16m)->Unit(benchmark::kMicrosecond);
 TListaProfili Katalog() {
   TIObaza baza(TRAVO_BIN_DIR "/");
   TListaProfili lista;
-  if (std::filesystem::exists(baza.SciezkaBazyProfili) && baza.CzytajBazeProfili() && baza.PrzeliczBazeProfili()) {
+  if (std::filesystem::exists(baza.SciezkaBazyProfili) && baza.CzytajBazeProfili() &&
+      baza.PrzeliczBazeProfili()) {
     lista = UtworzListeProfili(baza.TabProfili);
   } else {
     for (int i = 0; i < 30; ++i) {

@@ -131,6 +131,23 @@ void BM_TMacierzPasmowa(benchmark::State& state) {
   state.counters["equations"] = K0.LiczbaRownan();
 }
 
+// The same with both load vectors solved in one sweep, as the program does.
+void BM_TMacierzPasmowaDwaWektory(benchmark::State& state) {
+  const TBelka b = ZbudujBelke();
+  const TMacierzPasmowa K0 = Sztywnosc(b);
+  TMacierzPasmowa K = K0;
+  std::vector<double> x1 = b.stale, x2 = b.zmienne;
+  for (auto _ : state) {
+    K = K0;
+    if (!K.Rozloz()) state.SkipWithError("zero pivot");
+    std::copy(b.stale.begin(), b.stale.end(), x1.begin());
+    std::copy(b.zmienne.begin(), b.zmienne.end(), x2.begin());
+    K.Rozwiaz(x1.data(), x2.data());
+    benchmark::DoNotOptimize(x1.data());
+    benchmark::DoNotOptimize(x2.data());
+  }
+}
+
 // The same band in LAPACK: dpbtrf, then dpbtrs for each load vector.
 void BM_LapackDpbtrf(benchmark::State& state) {
   const TBelka b = ZbudujBelke();
@@ -193,9 +210,40 @@ void BM_ModelMES_ObliczIObliczPonownie(benchmark::State& state) {
   state.counters["nodes"] = n;
 }
 
+// As the program runs it: one model reused from one profile to the next, both
+// load cases solved on one factorisation in one sweep.
+void BM_ModelMES_DwaPrzypadki(benchmark::State& state) {
+  const TBelka b = ZbudujBelke();
+  const int n = LiczbaWezlow(b);
+  TModelMES m;
+  TDrugiPrzypadekMES zmienne;
+  for (auto _ : state) {
+    m.UtworzModel(n, n - 1, n - 1);
+    for (int k = 1; k <= n; ++k) m.WspX[static_cast<std::size_t>(k)] = b.x[static_cast<std::size_t>(k)];
+    for (int e = 1; e < n; ++e) {
+      m.ElemWezel1[static_cast<std::size_t>(e)] = e;
+      m.ElemWezel2[static_cast<std::size_t>(e)] = e + 1;
+      m.ElemMaterial[static_cast<std::size_t>(e)] = e;
+      m.MaterialE[static_cast<std::size_t>(e)] = E;
+      m.MaterialA[static_cast<std::size_t>(e)] = A;
+      m.MaterialJ[static_cast<std::size_t>(e)] = J;
+    }
+    std::copy(b.wiezy.begin(), b.wiezy.end(), m.Warunki.begin());
+    std::copy(b.stale.begin(), b.stale.end(), m.Obciazenia.begin());
+    zmienne.Obciazenia = b.zmienne;
+    const TModelMES::TWynikDwoch w = m.Oblicz(zmienne);
+    if (!w.pierwszy || !w.drugi) state.SkipWithError("Oblicz failed");
+    benchmark::DoNotOptimize(m.M2.data());
+    benchmark::DoNotOptimize(zmienne.M2.data());
+  }
+  state.counters["nodes"] = n;
+}
+
 BENCHMARK(BM_TMacierzPasmowa)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TMacierzPasmowaDwaWektory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LapackDpbtrf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModelMES_ObliczIObliczPonownie)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModelMES_DwaPrzypadki)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace travo

@@ -1,0 +1,154 @@
+// Two load cases on one factorisation in one sweep: the same numbers as one
+// solve after the other, and the second case taken over by the model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "SolverBelka.h"
+
+namespace travo {
+namespace {
+
+using namespace travo::test;
+
+constexpr double P = 1000.0;
+
+// Two spans of 1 m on three supports, eight elements, the first node fixed
+// along X so that the axial equations are held too.
+TModelMES DwaPrzesla() {
+  TModelMES m = Belka(2.0, 8);
+  Podpora(m, 1, true, true, false);
+  Podpora(m, 5, false, true, false);
+  Podpora(m, 9, false, true, false);
+  return m;
+}
+
+std::vector<double> Obciazenia(const TModelMES& m, int wezel, double Fy, double Mz) {
+  std::vector<double> o(m.Obciazenia.size(), 0.0);
+  o[static_cast<std::size_t>(Uy(wezel))] = Fy;
+  o[static_cast<std::size_t>(Fi(wezel))] = Mz;
+  return o;
+}
+
+struct TTablice {
+  std::vector<double> x, R, N, T, M1, M2;
+  explicit TTablice(const TModelMES& m)
+      : x(m.Przemieszczenia), R(m.Reakcje), N(m.N), T(m.T), M1(m.M1), M2(m.M2) {}
+  explicit TTablice(const TDrugiPrzypadekMES& d)
+      : x(d.Przemieszczenia), R(d.Reakcje), N(d.N), T(d.T), M1(d.M1), M2(d.M2) {}
+  bool operator==(const TTablice&) const = default;
+};
+
+TEST(SolverDwaPrzypadki, TeSameLiczbyCoJedenPoDrugim) {
+  TModelMES jedenPoDrugim = DwaPrzesla();
+  jedenPoDrugim.Obciazenia = Obciazenia(jedenPoDrugim, 3, -P, 0);
+  ASSERT_TRUE(jedenPoDrugim.Oblicz());
+  const TTablice pierwszy(jedenPoDrugim);
+  jedenPoDrugim.Obciazenia = Obciazenia(jedenPoDrugim, 7, 0.5 * P, 120);
+  ASSERT_TRUE(jedenPoDrugim.ObliczPonownie());
+  const TTablice drugi(jedenPoDrugim);
+
+  TModelMES razem = DwaPrzesla();
+  razem.Obciazenia = Obciazenia(razem, 3, -P, 0);
+  TDrugiPrzypadekMES d;
+  d.Obciazenia = Obciazenia(razem, 7, 0.5 * P, 120);
+  const TModelMES::TWynikDwoch w = razem.Oblicz(d);
+  ASSERT_TRUE(w.pierwszy);
+  ASSERT_TRUE(w.drugi);
+  EXPECT_TRUE(TTablice(razem) == pierwszy);
+  EXPECT_TRUE(TTablice(d) == drugi);
+
+  // Taken over, the second case is the model's own, and the factorisation stays.
+  ASSERT_TRUE(razem.Przyjmij(d));
+  EXPECT_TRUE(TTablice(razem) == drugi);
+  EXPECT_EQ(razem.Obciazenia, Obciazenia(razem, 7, 0.5 * P, 120));
+  ASSERT_TRUE(razem.ObliczPonownie());
+  EXPECT_TRUE(TTablice(razem) == drugi);
+}
+
+TEST(SolverDwaPrzypadki, DrugiBezWynikowNiePsujePierwszego) {
+  TModelMES wzor = DwaPrzesla();
+  wzor.Obciazenia = Obciazenia(wzor, 3, -P, 0);
+  ASSERT_TRUE(wzor.Oblicz());
+
+  struct Przypadek {
+    const char* opis;
+    std::vector<double> obciazenia;
+  };
+  const Przypadek przypadki[] = {
+      {"load NaN", Obciazenia(wzor, 6, std::nan(""), 0)},
+      {"load infinite", Obciazenia(wzor, 6, 0, INFINITY)},
+      {"loads of another model", std::vector<double>(7, 1.0)},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TModelMES m = DwaPrzesla();
+    m.Obciazenia = Obciazenia(m, 3, -P, 0);
+    TDrugiPrzypadekMES d;
+    d.Obciazenia = p.obciazenia;
+    const TModelMES::TWynikDwoch w = m.Oblicz(d);
+    EXPECT_TRUE(w.pierwszy);
+    EXPECT_FALSE(w.drugi);
+    EXPECT_TRUE(TTablice(m) == TTablice(wzor));
+    for (const auto* v : {&d.Przemieszczenia, &d.Reakcje, &d.N, &d.T, &d.M1, &d.M2})
+      for (const double x : *v) EXPECT_EQ(x, 0.0);
+  }
+  // Loads that do not fit the model are not taken over.
+  TModelMES m = DwaPrzesla();
+  TDrugiPrzypadekMES d;
+  d.Obciazenia.assign(7, 1.0);
+  ASSERT_TRUE(m.Oblicz(d).pierwszy);
+  EXPECT_FALSE(m.Przyjmij(d));
+  EXPECT_EQ(m.Obciazenia.size(), wzor.Obciazenia.size());
+}
+
+TEST(SolverDwaPrzypadki, MechanizmNieDajeZadnegoPrzypadku) {
+  TModelMES m = Belka(1.0, 2);
+  m.Warunki[Ux(1)] = 1;
+  m.Obciazenia[Uy(2)] = -P;
+  TDrugiPrzypadekMES d;
+  d.Obciazenia = m.Obciazenia;
+  const TModelMES::TWynikDwoch w = m.Oblicz(d);
+  EXPECT_FALSE(w.pierwszy);
+  EXPECT_FALSE(w.drugi);
+  EXPECT_FALSE(m.ObliczPonownie());
+}
+
+// Elements numbered against the beam's direction, or out of order, take the
+// general assembly; the answers are those of the closed-form simply supported
+// span: w = −PL³/48EJ under a mid-span force, end reactions P/2.
+TEST(SolverDwaPrzypadki, ElementyWDowolnymPorzadku) {
+  const struct {
+    const char* opis;
+    int wezly[2][2];  // nodes of elements 1 and 2
+  } przypadki[] = {
+      {"along the beam", {{1, 2}, {2, 3}}},
+      {"first element reversed", {{2, 1}, {2, 3}}},
+      {"both reversed, swapped", {{3, 2}, {2, 1}}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TModelMES m = Belka(1.0, 2);
+    for (int e = 1; e <= 2; ++e) {
+      m.ElemWezel1[e] = p.wezly[e - 1][0];
+      m.ElemWezel2[e] = p.wezly[e - 1][1];
+    }
+    Podpora(m, 1, true, true, false);
+    Podpora(m, 3, false, true, false);
+    m.Obciazenia[Uy(2)] = -P;
+    TDrugiPrzypadekMES d;
+    d.Obciazenia.assign(m.Obciazenia.size(), 0.0);
+    d.Obciazenia[static_cast<std::size_t>(Uy(2))] = -2 * P;
+    const TModelMES::TWynikDwoch w = m.Oblicz(d);
+    ASSERT_TRUE(w.pierwszy && w.drugi);
+    const double w0 = -P * 1.0 / (48 * EJ);
+    EXPECT_NEAR(m.Przemieszczenia[Uy(2)] / w0, 1.0, 1e-12);
+    EXPECT_NEAR(d.Przemieszczenia[static_cast<std::size_t>(Uy(2))] / (2 * w0), 1.0, 1e-12);
+    EXPECT_NEAR(m.Reakcje[Uy(1)], P / 2, 1e-9);
+    EXPECT_NEAR(d.Reakcje[static_cast<std::size_t>(Uy(3))], P, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace travo
