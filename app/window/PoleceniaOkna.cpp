@@ -112,7 +112,10 @@ void TPoleceniaOkna::UtworzMenu() {
   for (const auto& [nazwa, skorka] : skorki) {
     if (skorka == kKoszulkaWindows) PopupMenuKoszulka->addSeparator();
     const std::string s(skorka);
-    pozycja(PopupMenuKoszulka, nazwa, s.c_str(), [this, s] { okno_.UstawKoszulke(s); });
+    pozycja(PopupMenuKoszulka, nazwa, s.c_str(), [this, s] {
+      okno_.UstawKoszulke(s);
+      if (PoZmianieKoszulki) PoZmianieKoszulki(okno_.AktywnaKoszulka());
+    });
   }
 
   PopupMenuPomoc = menu("PopupMenuPomoc");

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "app/report/DrukowanieRaportu.h"
 #include "app/window/MenuGlowne.h"
@@ -55,6 +56,9 @@ class TPoleceniaOkna : public QObject {
   QPointer<QDialog> FormWyborJezyka;
   QPointer<QDialog> AutorOkno;
   QPointer<QWidget> FormRoboczy;
+
+  // Called after a skin item applied its skin (the other windows follow it).
+  std::function<void(const std::string&)> PoZmianieKoszulki;
 
   QMenu* PopupMenuPlik = nullptr;
   QMenu* PopupMenuKonfiguracja = nullptr;

@@ -58,6 +58,11 @@ TProgram::TProgram(TParametryStartu parametry) {
   Polecenia->FormWyborJezyka = FormWyborJezyka.get();
   Polecenia->AutorOkno = AutorOkno.get();
   Polecenia->FormRoboczy = FormRoboczy.get();
+  // The language dialog writes its locale report in the skin's colours.
+  Polecenia->PoZmianieKoszulki = [this](const std::string& nazwa) {
+    FormWyborJezyka->UstawKoszulke(nazwa, Koszulki.PaletaSystemowa());
+  };
+  Polecenia->PoZmianieKoszulki(FormMain->AktywnaKoszulka());
   QObject::connect(FormWyborJezyka.get(), &TFormWyborJezyka::Zatwierdzono, FormMain.get(),
                    [this] { FormMain->PageControl->setCurrentIndex(kStronaModelu); });
 
