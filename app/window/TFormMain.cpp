@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -96,8 +97,7 @@ void TFormMain::PolaczZdarzenia() {
   for (TSiatkaArkusza* s : {StringGridDlugoscBelki, StringGridPodpory, StringGridObciazenieSkupione,
                             StringGridObciazenieRozlozone}) {
     connect(s, &TSiatkaArkusza::Zmieniono, this, &TFormMain::Aktualizacja);
-    connect(s, &TSiatkaArkusza::PrzeniesFokus, this,
-            [this](TCelFokusu cel) { PrzeniesFokus(static_cast<int>(cel)); });
+    connect(s, &TSiatkaArkusza::PrzeniesFokus, this, &TFormMain::PrzeniesFokus);
   }
   for (const auto& [przycisk, b] : przyciskiTabel_) {
     connect(b, &QToolButton::clicked, this, [this, p = przycisk] { PrzyciskTabeliClick(p); });
@@ -178,8 +178,8 @@ void TFormMain::PrzyciskListy(QListWidget* lista, int zmiana) {
   Aktualizacja();
 }
 
-void TFormMain::PrzeniesFokus(int cel) {
-  switch (static_cast<TCelFokusu>(cel)) {
+void TFormMain::PrzeniesFokus(TCelFokusu cel) {
+  switch (cel) {
     case TCelFokusu::StringGridPodpory:
       StringGridPodpory->setFocus(Qt::OtherFocusReason);
       break;
@@ -205,8 +205,9 @@ void TFormMain::ApplicationEventsHint(const QString& podpowiedz) {
 
 bool TFormMain::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   const QEvent::Type t = zdarzenie->type();
-  if (Splitter && obiekt == Splitter->handle(1) && t == QEvent::MouseMove) {
-    SplitterCanResize();
+  if (Splitter && obiekt == Splitter->handle(1) && t == QEvent::MouseMove &&
+      static_cast<QMouseEvent*>(zdarzenie)->buttons() != Qt::NoButton) {
+    SplitterCanResize();  // before the handle moves and the drawing panel is resized
   } else if (obiekt == PanelNarzedzia && t == QEvent::MouseButtonDblClick) {
     PanelNarzedziaDblClick();
   } else if (obiekt == ImageLogoNaJasnaKoszulke && t == QEvent::MouseButtonRelease) {

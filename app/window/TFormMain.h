@@ -19,6 +19,7 @@
 #include "graphics/ModulRysunku.h"
 #include "graphics/RysunekStrony.h"
 #include "model/EdycjaPrzyciskow.h"
+#include "model/EdycjaWierszy.h"
 #include "model/TArkusz.h"
 
 class QAction;
@@ -235,7 +236,7 @@ class TFormMain : public QMainWindow {
   void FormClose();
   void PrzyciskListy(QListWidget* lista, int zmiana);
   void PrzyciskTabeliClick(TPrzyciskTabel przycisk);
-  void PrzeniesFokus(int cel);
+  void PrzeniesFokus(TCelFokusu cel);
 
   // One cycle and the parts that show its outcome.
   void JedenCykl();
