@@ -29,8 +29,11 @@ bool Czytaj(const QObject* obiekt, TPodpowiedzi& p) {
     return true;
   }
   if (const auto* a = qobject_cast<const QAction*>(obiekt)) {
+    // Qt's own tool tip cannot be told from one set equal to it ("Szukaj" on
+    // an item "Szukaj" with the hint "Szukaj|Szuka frazy…"): it counts as no
+    // hint only where the action has no status tip either.
     const QString t = a->toolTip();
-    p = {t == DomyslnaPodpowiedzAkcji(a) ? QString() : t, a->statusTip()};
+    p = {a->statusTip().isEmpty() && t == DomyslnaPodpowiedzAkcji(a) ? QString() : t, a->statusTip()};
     return true;
   }
   return false;

@@ -11,8 +11,8 @@ namespace travo {
 // tip "short" and the status tip "long" (which the hint line shows); a hint
 // without a bar is held in both. Read back: the one that is set when only one
 // is, the common text when both are equal, else tool tip + "|" + status tip.
-// An action's tool tip counts only when it was set explicitly (Qt derives one
-// from the text otherwise). Objects of other classes have no hint.
+// An action without a status tip whose tool tip is the one Qt derives from its
+// text has no hint. Objects of other classes have no hint.
 QString Podpowiedz(const QObject* obiekt);
 
 // Gives a control its design hint: the part before the first "|" becomes the

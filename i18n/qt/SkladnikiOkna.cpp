@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,7 +52,9 @@ QObjectList Dzieci(const QObject* rodzic) {
 void Zbierz(const QObject* rodzic, std::vector<QObject*>& lista) {
   for (QObject* o : Dzieci(rodzic)) {
     const auto* w = qobject_cast<const QWidget*>(o);
-    if (w && w->isWindow() && !qobject_cast<const QMenu*>(w)) continue;  // translated on its own
+    // Other windows are translated on their own; the window's menus and the
+    // dialogs it owns (a find dialog) belong to it.
+    if (w && w->isWindow() && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QDialog*>(w)) continue;
     if ((w || qobject_cast<const QAction*>(o)) && !NazwaQt(o)) lista.push_back(o);
     if (!Zamknieta(o)) Zbierz(o, lista);
   }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -223,6 +224,8 @@ class TPrzebiegOkna {
       Podpowiedz(nazwa, o);  // a Qt panel shows no caption of its own
     } else if (auto* r = qobject_cast<QTextEdit*>(o)) {
       Podpowiedz(nazwa, r);  // the content is the user's
+    } else if (auto* d = qobject_cast<QDialog*>(o)) {
+      Okno(d);  // a dialog the window owns: its caption and hint
     }
   }
 

@@ -2,6 +2,8 @@
 // written for a test into its own temporary folder.
 #pragma once
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QString>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/qt/CzcionkiQt.h"
 #include "i18n/KluczTlumaczenia.h"
 #include "i18n/RekordSlownika.h"
 #include "tests/i18n/KatalogTymczasowy.h"
@@ -27,7 +30,14 @@ inline QApplication& AplikacjaTestowa() {
   // Lives until the process ends: Qt objects may still be destroyed after main.
   static QApplication* app = [] {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return new QApplication(argc, argv);
+    // The program's settings and working project go to folders of this run only.
+    for (const char* zmienna : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+      char wzor[] = "/tmp/travo_i18n_qt_XXXXXX";
+      if (const char* katalog = mkdtemp(wzor)) setenv(zmienna, katalog, 1);
+    }
+    auto* a = new QApplication(argc, argv);
+    ZarejestrujCzcionkiTahoma();
+    return a;
   }();
   return *app;
 }

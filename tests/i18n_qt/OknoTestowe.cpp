@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -136,6 +137,10 @@ TOknoTestowe NoweOknoTestowe() {
   o.MenuZapiszJako = o.PopupMenuPlik->addAction("Zapisz jako...");
   o.MenuZapiszJako->setObjectName("MenuZapiszJako");
   NadajPodpowiedz(o.MenuZapiszJako, "Zapisuje projekt");
+  o.FindDialogTestowy = Nowy<QDialog>("FindDialogTestowy", w);
+  o.FindDialogTestowy->setWindowTitle("Znajdź");
+  o.LabelSzukaj = Nowy<QLabel>("LabelSzukaj", "Znajdź:", o.FindDialogTestowy);
+  o.ButtonZnajdz = Nowy<QPushButton>("ButtonZnajdz", "Znajdź następny", o.FindDialogTestowy);
   return o;
 }
 

@@ -7,6 +7,7 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -49,6 +50,9 @@ struct TOknoTestowe {
   QMenu* PopupMenuPlik;
   QAction* MenuNowy;
   QAction* MenuZapiszJako;
+  QDialog* FindDialogTestowy;  // a dialog the window owns
+  QLabel* LabelSzukaj;
+  QPushButton* ButtonZnajdz;
 };
 
 // The window with its Polish design texts.

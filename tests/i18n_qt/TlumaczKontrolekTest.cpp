@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -58,6 +59,9 @@ const std::vector<TWpisTestowy> kAngielski = {
     {"Zapisuje projekt", u"Saves the project"},
     {"Okno testowe", u"Test window"},
     {"Okno do prób", u"Window for trials"},
+    {"Znajdź", u"Find"},
+    {"Znajdź:", u"Find:"},
+    {"Znajdź następny", u"Find next"},
 };
 
 // German has only some of the texts; the others stay Polish.
@@ -147,6 +151,12 @@ TEST_F(TlumaczKontrolek, PierwszyPrzebiegZapisujeTekstyWKolejnosciSkladnikow) {
       "",
       "Zapisz jako...",
       "Zapisuje projekt",
+      "Znajdź",  // the dialog the window owns, then its controls
+      "",
+      "Znajdź:",
+      "",
+      "Znajdź następny",
+      "",
       "Okno testowe",
       "Okno do prób",
   };
@@ -214,6 +224,9 @@ std::vector<TTekst> Teksty() {
       {"menu item", [](O o) { return o.MenuNowy->text(); }, "Nowy", "New", "Neu"},
       {"menu item hint", [](O o) { return o.MenuZapiszJako->statusTip(); }, "Zapisuje projekt",
        "Saves the project", "Zapisuje projekt"},
+      {"owned dialog's caption", [](O o) { return o.FindDialogTestowy->windowTitle(); }, "Znajdź", "Find",
+       "Znajdź"},
+      {"owned dialog's label", [](O o) { return o.LabelSzukaj->text(); }, "Znajdź:", "Find:", "Znajdź:"},
       {"window caption", [](O o) { return o.Okno->windowTitle(); }, "Okno testowe", "Test window",
        "Testfenster"},
       {"window hint", [](O o) { return o.Okno->toolTip(); }, "Okno do prób", "Window for trials",
@@ -367,11 +380,16 @@ TEST(PodpowiedzKontrolki, AkcjaBezWlasnejPodpowiedzi) {
   QAction a("&Zapisz jako...");
   EXPECT_EQ(a.toolTip(), "Zapisz jako");  // Qt's own, derived from the text
   EXPECT_EQ(Podpowiedz(&a), "");
-  a.setStatusTip("Zapisuje projekt");
-  EXPECT_EQ(Podpowiedz(&a), "Zapisuje projekt");
-  UstawPodpowiedz(&a, "Saves the project");
-  EXPECT_EQ(a.statusTip(), "Saves the project");
-  EXPECT_EQ(Podpowiedz(&a), "Saves the project");
+  // "Szukaj|Szuka frazy…": a short hint equal to the caption is a hint.
+  QAction b("Szukaj");
+  NadajPodpowiedz(&b, "Szukaj|Szuka frazy");
+  EXPECT_EQ(Podpowiedz(&b), "Szukaj|Szuka frazy");
+  b.setText("Search");
+  UstawPodpowiedz(&b, "Search|Searches");
+  EXPECT_EQ(Podpowiedz(&b), "Search|Searches");
+  b.setText("Szukaj");
+  UstawPodpowiedz(&b, "Szukaj|Szuka frazy");
+  EXPECT_EQ(Podpowiedz(&b), "Szukaj|Szuka frazy");
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The program's own windows translated: every text they show has an entry in
+// every shipped language file, and switching languages changes them all.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "AplikacjaTestowa.h"
+#include "app/window/StartProgramu.h"
+#include "app/window/TFormMain.h"
+#include "app/window/TPasekTekstowy.h"
+#include "app/window/TSiatkaArkusza.h"
+#include "i18n/qt/Jezyki.h"
+#include "i18n/qt/TlumaczenieOkien.h"
+#include "windows/okna/Autor.h"
+#include "windows/okna/WyswietlaniePomocy.h"
+
+namespace travo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole program on a copy of the shipped files, so that texts appended to
+// a language file land in the copy.
+class OknaProgramu : public test::KatalogJezykow {
+ protected:
+  void SetUp() override {
+    KatalogJezykow::SetUp();
+    for (const auto& e : fs::directory_iterator(TRAVO_BIN_DIR)) {
+      const std::string n = e.path().filename().string();
+      if (e.is_directory() || n.rfind("TORVEN", 0) == 0 || n == "ProfilesBase.DAT")
+        fs::copy(e.path(), Sciezka(n), fs::copy_options::recursive);
+    }
+    TParametryStartu p;
+    p.KatalogProgramu = Katalog();
+    p.PlikUstawienJezyka = QString::fromStdString(Sciezka("jezyk.ini"));
+    p.Komunikat = [](const QString&) {};
+    p.Dialogi.Modalnie = [](QDialog&) {};
+    program_ = std::make_unique<TProgram>(std::move(p));
+    ASSERT_FALSE(program_->Zakonczono());
+  }
+  void TearDown() override {
+    program_.reset();
+    KatalogJezykow::TearDown();
+  }
+
+  // Texts the file lacks: what one pass over all windows appended to it.
+  std::string Brakujace(const std::string& plik) {
+    std::vector<TRekordSlownika> przed;
+    CzytajRekordy(Sciezka(plik), przed);
+    program_->Jezyk.PlikJezyka = plik;
+    EXPECT_TRUE(program_->Tlumaczenie->PrzetlumaczOkna()) << plik;
+    std::string lista;
+    for (const auto& r : Dopisane(Sciezka(plik), przed.size()))
+      lista += "\n  \"" + JednobajtowyDoUtf8(r.Klucz) + "\"  (" + JednobajtowyDoUtf8(r.Komentarz) + ")";
+    return lista;
+  }
+
+  template <class T>
+  T* Kontrolka(QWidget* okno, const char* nazwa) {
+    T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
+    EXPECT_NE(k, nullptr) << nazwa;
+    return k;
+  }
+
+  std::unique_ptr<TProgram> program_;
+};
+
+TEST_F(OknaProgramu, KazdyTekstMaWpisWKazdymJezyku) {
+  for (const char* plik : {"TORVENL.ENU", "TORVENL.DEU", "TORVENL.PLK"})
+    EXPECT_EQ(Brakujace(plik), "") << plik << ": texts without an entry";
+}
+
+// What the windows show in one language.
+struct TTekstyOkien {
+  const char* plik;
+  QString zakladka, menu, naglowek, pelnaNota, pozycjaMenu, wersja, oknoJezyka, szukaj, geometria;
+};
+
+TEST_F(OknaProgramu, ZmianaJezykaZmieniaWszystkieOkna) {
+  TProgram& p = *program_;
+  const QString prawa = Kontrolka<QLabel>(p.AutorOkno.get(), "CopyrightVal")->text();
+  const TTekstyOkien jezyki[] = {
+      {"TORVENL.ENU", "Calculation model", "  File   Configuration   Skin   Help", "Kind", "Full note",
+       "Save as...", "Version: ", "TORVEN KALDEXION LANGUAGE", "Search", "Invalid geometry!"},
+      {"TORVENL.DEU", "Rechenmodell", "  Datei   Konfiguration   Design   Hilfe", "Art", "Voller Bericht",
+       "Speichern unter...", "Version: ", "TORVEN KALDEXION SPRACHE", "Suchen", "Ungültige Geometrie!"},
+      {"TORVENL.PLK", "Model obliczeniowy", "  Plik   Konfiguracja   Koszulka   Pomoc", "Rodzaj",
+       "Pełna nota", "Zapisz jako...", "Wersja: ", "TORVEN KALDEXION WYBÓR JĘZYKA", "Szukaj",
+       "Nieprawidłowa geometria!"},
+  };
+  for (const TTekstyOkien& j : jezyki) {
+    SCOPED_TRACE(j.plik);
+    p.Jezyk.PlikJezyka = j.plik;
+    ASSERT_TRUE(p.Tlumaczenie->PrzetlumaczOkna());
+    TFormMain& o = *p.FormMain;
+    o.StringGridPodpory->Odswiez();  // a refresh keeps the translated headings
+    EXPECT_EQ(o.PageControl->tabText(0), j.zakladka);
+    EXPECT_EQ(o.StatusBarMenu->Tekst(), j.menu);
+    EXPECT_EQ(o.NapisMenu, j.menu);
+    EXPECT_EQ(o.StringGridPodpory->horizontalHeaderItem(0)->text(), j.naglowek);
+    EXPECT_EQ(o.CheckBoxPelnaNotaObliczeniowa->text(), j.pelnaNota);
+    EXPECT_EQ(Kontrolka<QAction>(&o, "Zapiszjako")->text(), j.pozycjaMenu);
+    EXPECT_EQ(Kontrolka<QLabel>(p.AutorOkno.get(), "Version")->text(), j.wersja);
+    EXPECT_EQ(Kontrolka<QLabel>(p.AutorOkno.get(), "CopyrightVal")->text(), prawa);
+    EXPECT_EQ(p.FormWyborJezyka->windowTitle(), j.oknoJezyka);
+    EXPECT_EQ(Kontrolka<QPushButton>(p.FormPomoc.get(), "BitBtnSzukaj")->text(), j.szukaj);
+    EXPECT_EQ(QString::fromStdString(p.Zasobnik.Tekst("LabelNieprawidlowaGeometria")), j.geometria);
+    EXPECT_EQ(p.Jezyk.RozszerzenieJezyka, std::string(j.plik).substr(7));
+  }
+}
+
+TEST_F(OknaProgramu, OKWOknieJezykaTlumaczyPrzyBezczynnosci) {
+  TProgram& p = *program_;
+  QTest::qWait(20);  // the first idle moment: no language chosen yet, nothing changes
+  EXPECT_EQ(p.FormMain->PageControl->tabText(0), "Model obliczeniowy");
+  EXPECT_TRUE(p.Jezyk.TlumaczenieOczekuje);
+
+  p.FormMain->PageControl->setCurrentIndex(1);
+  p.FormWyborJezyka->show();
+  p.FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->setChecked(false);
+  p.FormWyborJezyka->ComboBoxJezyk->setCurrentIndex(p.FormWyborJezyka->ComboBoxJezyk->findText("English"));
+  p.FormWyborJezyka->BitBtnOK->click();
+  EXPECT_EQ(p.FormMain->PageControl->currentIndex(), 0);
+  EXPECT_TRUE(p.Jezyk.TlumaczenieOczekuje);
+  QTRY_COMPARE(p.FormMain->PageControl->tabText(0), QStringLiteral("Calculation model"));
+  EXPECT_FALSE(p.Jezyk.TlumaczenieOczekuje);
+  EXPECT_EQ(p.FormMain->NapisMenu, QStringLiteral("  File   Configuration   Skin   Help"));
+}
+
+}  // namespace
+}  // namespace travo
