@@ -13,6 +13,8 @@ namespace travo {
 
 class TPasekTekstowy : public QWidget {
   Q_OBJECT
+  // The window translation finds status strips by this property.
+  Q_PROPERTY(QString tekst READ Tekst WRITE UstawTekst)
 
  public:
   // `tlo`: the panel colour; the strip is 24 px high.

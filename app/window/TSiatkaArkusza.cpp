@@ -101,9 +101,9 @@ void TSiatkaArkusza::Odswiez() {
       const std::string& tekst = arkusz_.Komorka(k, 0);
       const QString naglowek =
           Q(tekst.empty() ? o.Naglowki[static_cast<size_t>(k)] : std::string_view(tekst));
-      QTableWidgetItem* h = horizontalHeaderItem(k);
-      if (!h) setHorizontalHeaderItem(k, h = new QTableWidgetItem);
-      if (h->text() != naglowek) h->setText(naglowek);
+      // The heading comes from the texts once; from then on it is the
+      // window translation's, so a refresh never puts the Polish one back.
+      if (!horizontalHeaderItem(k)) setHorizontalHeaderItem(k, new QTableWidgetItem(naglowek));
     }
   }
   for (int w = 0; w < wiersze; ++w) {
