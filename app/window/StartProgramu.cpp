@@ -46,7 +46,8 @@ TProgram::TProgram(TParametryStartu parametry) {
   if (FormMain->ZakonczonoProgram()) return;
 
   FormPomoc = std::make_unique<TFormPomoc>(Jezyk);
-  FormWyborJezyka = std::make_unique<TFormWyborJezyka>(Jezyk, Q(katalog), nullptr, parametry.PlikUstawienJezyka);
+  FormWyborJezyka =
+      std::make_unique<TFormWyborJezyka>(Jezyk, Q(katalog), nullptr, parametry.PlikUstawienJezyka);
   AutorOkno = std::make_unique<TAutorOkno>(WersjaProgramu(), AdresKontaktowy());
   FormRoboczy = std::make_unique<TFormRoboczy>(Zasobnik);
   // Only the main window ends the program when it closes.

@@ -25,12 +25,12 @@ class TFormWyborJezyka;
 class TTlumaczenieOkien;
 
 struct TParametryStartu {
-  std::string KatalogProgramu;          // catalogue, start file, language and help files
-  std::vector<std::string> Argumenty;   // command line without the program name
-  TDialogiPolecen Dialogi;              // replaceable dialogs of the commands
+  std::string KatalogProgramu;         // catalogue, start file, language and help files
+  std::vector<std::string> Argumenty;  // command line without the program name
+  TDialogiPolecen Dialogi;             // replaceable dialogs of the commands
   // A plain message of the main window's creation (a modal box when not set).
   std::function<void(const QString&)> Komunikat;
-  QString PlikUstawienJezyka;           // tests: INI file of the language dialog
+  QString PlikUstawienJezyka;  // tests: INI file of the language dialog
 };
 
 class TProgram {

@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
 
   TParametryStartu parametry;
   parametry.KatalogProgramu = QCoreApplication::applicationDirPath().toStdString();
-  for (const QString& a : QCoreApplication::arguments().mid(1)) parametry.Argumenty.push_back(a.toStdString());
+  for (const QString& a : QCoreApplication::arguments().mid(1))
+    parametry.Argumenty.push_back(a.toStdString());
 
   TProgram program(std::move(parametry));
   if (program.Zakonczono()) return 1;

@@ -29,12 +29,12 @@ TEST(PrzerwyMenuTest, GapsOfOtherTexts) {
     int s, oczekiwany;
   };
   const Przypadek przypadki[] = {
-      {"A B", 1, 2},           // a one-space gap: q - 1
-      {"AB  CD", 1, 3},        // p = 3, q = 5: (3 + 5 - 1) div 2
-      {"AB    CD", 1, 4},      // p = 3, q = 7
+      {"A B", 1, 2},       // a one-space gap: q - 1
+      {"AB  CD", 1, 3},    // p = 3, q = 5: (3 + 5 - 1) div 2
+      {"AB    CD", 1, 4},  // p = 3, q = 7
       {"  File   Settings", 1, 8},
-      {"Plik", 1, 3},          // no gap: the scan stops at the last position
-      {"Plik  ", 1, 5},        // trailing spaces only
+      {"Plik", 1, 3},    // no gap: the scan stops at the last position
+      {"Plik  ", 1, 5},  // trailing spaces only
   };
   for (const Przypadek& c : przypadki)
     EXPECT_EQ(SrodekPrzerwy(QString::fromUtf8(c.tekst), c.s), c.oczekiwany) << c.tekst;
@@ -48,10 +48,9 @@ TEST(PrzerwyMenuTest, MenuUnderTheMouse) {
     TMenuPaska menu;
   };
   const Przypadek przypadki[] = {
-      {0, TMenuPaska::Plik},          {40, TMenuPaska::Plik},
-      {41, TMenuPaska::Konfiguracja}, {119, TMenuPaska::Konfiguracja},
-      {120, TMenuPaska::Koszulka},    {190, TMenuPaska::Koszulka},
-      {191, TMenuPaska::Pomoc},       {5000, TMenuPaska::Pomoc},
+      {0, TMenuPaska::Plik},           {40, TMenuPaska::Plik},      {41, TMenuPaska::Konfiguracja},
+      {119, TMenuPaska::Konfiguracja}, {120, TMenuPaska::Koszulka}, {190, TMenuPaska::Koszulka},
+      {191, TMenuPaska::Pomoc},        {5000, TMenuPaska::Pomoc},
   };
   for (const Przypadek& c : przypadki) EXPECT_EQ(MenuPodKursorem(c.x, g), c.menu) << c.x;
 }
@@ -75,8 +74,8 @@ TEST_F(MenuKliknieciaTest, ClickOnTheStripPopsTheMenuOfItsBoundaries) {
   ASSERT_LT(g.w1, g.w2);
   ASSERT_LT(g.w2, g.w3);
   const std::pair<int, QMenu*> przypadki[] = {
-      {g.w1, p.Polecenia->PopupMenuPlik},     {g.w1 + 1, p.Polecenia->PopupMenuKonfiguracja},
-      {g.w2, p.Polecenia->PopupMenuKoszulka}, {g.w3, p.Polecenia->PopupMenuKoszulka},
+      {g.w1, p.Polecenia->PopupMenuPlik},      {g.w1 + 1, p.Polecenia->PopupMenuKonfiguracja},
+      {g.w2, p.Polecenia->PopupMenuKoszulka},  {g.w3, p.Polecenia->PopupMenuKoszulka},
       {g.w3 + 1, p.Polecenia->PopupMenuPomoc},
   };
   o.show();

@@ -19,8 +19,8 @@
 #include "app/window/TFormRoboczy.h"
 #include "files/IODane.h"
 #include "i18n/qt/Jezyki.h"
-#include "windows/okna/Autor.h"
 #include "tests/menu/ProgramTestowy.h"
+#include "windows/okna/Autor.h"
 #include "windows/okna/WyswietlaniePomocy.h"
 
 namespace travo::testy {
@@ -141,7 +141,8 @@ TEST_F(PoleceniaTest, NewLoadsTheStartFileAndKeepsTheObjectData) {
       for (int k = 0; k < para[1]->LiczbaKolumn(); ++k)
         EXPECT_EQ(para[0]->Komorka(k, w), para[1]->Komorka(k, w)) << k << "," << w;
   }
-  EXPECT_EQ(po.Arkusze.StringGridDlugoscBelki.Komorka(1, 0), szablon.Arkusze.StringGridDlugoscBelki.Komorka(1, 0));
+  EXPECT_EQ(po.Arkusze.StringGridDlugoscBelki.Komorka(1, 0),
+            szablon.Arkusze.StringGridDlugoscBelki.Komorka(1, 0));
   EXPECT_NE(po.Arkusze.StringGridDlugoscBelki.Komorka(1, 0), "777");
   EXPECT_EQ(po.Autor, "Jan Kowalski");
   EXPECT_EQ(po.NazwaPodpory, "P-7");

@@ -21,12 +21,8 @@ TEST_F(StartTest, EchoSwitchFromTheCommandLine) {
     bool echo;
   };
   const Przypadek przypadki[] = {
-      {{}, false},
-      {{"  echo  "}, true},
-      {{"LoG"}, true},
-      {{"cokolwiek", "ECHO"}, true},
-      {{"ECHOX"}, false},
-      {{"EC HO"}, false},
+      {{}, false},        {{"  echo  "}, true}, {{"LoG"}, true}, {{"cokolwiek", "ECHO"}, true},
+      {{"ECHOX"}, false}, {{"EC HO"}, false},
   };
   for (const Przypadek& c : przypadki) {
     TProgram& p = Uruchom(c.argumenty);
@@ -61,7 +57,8 @@ TEST_F(StartTest, UnreadableCatalogueEndsTheProgramWithTwoMessages) {
   EXPECT_EQ(p.FormRoboczy, nullptr);
   ASSERT_EQ(rejestr_.Komunikaty.size(), 2u);
   EXPECT_EQ(rejestr_.Komunikaty[0], QStringLiteral("Nie odczytano poprawnie pliku bazy danych"));
-  EXPECT_EQ(rejestr_.Komunikaty[1], QStringLiteral("W bazie danych musi być zdefiniowany przynajmniej jeden profil!"));
+  EXPECT_EQ(rejestr_.Komunikaty[1],
+            QStringLiteral("W bazie danych musi być zdefiniowany przynajmniej jeden profil!"));
 }
 
 }  // namespace
