@@ -28,22 +28,27 @@ struct TElementRamy {
 
   // Local end forces F = k·d from the global displacements of the two ends, as
   // the model stores them: N = F₄ (tension positive), T = −F₅, M1 = −F₃, M2 = −F₆.
-  // F₁ and F₂ are not needed and not computed. Inline: it runs for every
-  // element of every solve.
-  void SilyKoncowe(const double u1[3], const double u2[3], double& N, double& T, double& M1,
-                   double& M2) const;
+  // F₁ and F₂ are not needed and not computed. V is double, or a pair of
+  // doubles holding two load cases side by side: the same operations, in the
+  // same order, on each. Inline: it runs for every element of every solve.
+  template <typename V>
+  void SilyKoncowe(const V u1[3], const V u2[3], V& N, V& T, V& M1, V& M2) const;
 };
+
+// Two doubles operated on together (one vector register), for two load cases
+// at once; every operation is the double one on each half.
+using TParaLiczb = double __attribute__((vector_size(16)));
 
 // d = (u₁, v₁, θ₁, u₂, v₂, θ₂) in local axes: u = ux·c + uy·s, v = −ux·s + uy·c.
 // The sums run over the non-zero entries of k in column order.
-inline void TElementRamy::SilyKoncowe(const double u1[3], const double u2[3], double& N, double& T,
-                                      double& M1, double& M2) const {
-  const double d[6] = {u1[0] * c + u1[1] * s, -u1[0] * s + u1[1] * c, u1[2],
-                       u2[0] * c + u2[1] * s, -u2[0] * s + u2[1] * c, u2[2]};
-  const double F3 = k23 * d[1] + k33 * d[2] + -k23 * d[4] + k36 * d[5];
-  const double F4 = -EA_L * d[0] + EA_L * d[3];
-  const double F5 = -k22 * d[1] + -k23 * d[2] + k22 * d[4] + -k23 * d[5];
-  const double F6 = k23 * d[1] + k36 * d[2] + -k23 * d[4] + k33 * d[5];
+template <typename V>
+inline void TElementRamy::SilyKoncowe(const V u1[3], const V u2[3], V& N, V& T, V& M1, V& M2) const {
+  const V d[6] = {u1[0] * c + u1[1] * s, -u1[0] * s + u1[1] * c, u1[2],
+                  u2[0] * c + u2[1] * s, -u2[0] * s + u2[1] * c, u2[2]};
+  const V F3 = k23 * d[1] + k33 * d[2] + -k23 * d[4] + k36 * d[5];
+  const V F4 = -EA_L * d[0] + EA_L * d[3];
+  const V F5 = -k22 * d[1] + -k23 * d[2] + k22 * d[4] + -k23 * d[5];
+  const V F6 = k23 * d[1] + k36 * d[2] + -k23 * d[4] + k33 * d[5];
   N = F4;
   T = -F5;
   M1 = -F3;

@@ -365,16 +365,33 @@ void TModelMES::WyzerujWyniki(const TTabliceWynikow& w) {
 }
 
 // F = k·d in local axes; N = F4 (tension positive), T = −F5, M1 = −F3, M2 = −F6,
-// for one load case or two at once, so that each element's coefficients are
-// read once.
+// for one load case or for two side by side, each element's coefficients read
+// once and the two cases' arithmetic done as pairs.
 void TModelMES::SilyWElementach(const TTabliceWynikow& w1, const TTabliceWynikow* w2) const {
   const double* x1 = w1.x.data();
-  const double* x2 = w2 != nullptr ? w2->x.data() : nullptr;
+  if (w2 == nullptr) {
+    for (int e = 1; e <= LiczbaElementow; ++e) {
+      const TElementModelu& el = elementy_[e];
+      typy_[el.typ].element.SilyKoncowe(x1 + el.r1, x1 + el.r2, w1.N[e], w1.T[e], w1.M1[e], w1.M2[e]);
+    }
+    return;
+  }
+  const double* x2 = w2->x.data();
   for (int e = 1; e <= LiczbaElementow; ++e) {
     const TElementModelu& el = elementy_[e];
-    const TElementRamy& k = typy_[el.typ].element;
-    k.SilyKoncowe(x1 + el.r1, x1 + el.r2, w1.N[e], w1.T[e], w1.M1[e], w1.M2[e]);
-    if (x2 != nullptr) k.SilyKoncowe(x2 + el.r1, x2 + el.r2, w2->N[e], w2->T[e], w2->M1[e], w2->M2[e]);
+    const int a = el.r1, b = el.r2;
+    const TParaLiczb u1[3] = {{x1[a], x2[a]}, {x1[a + 1], x2[a + 1]}, {x1[a + 2], x2[a + 2]}};
+    const TParaLiczb u2[3] = {{x1[b], x2[b]}, {x1[b + 1], x2[b + 1]}, {x1[b + 2], x2[b + 2]}};
+    TParaLiczb N, T, M1, M2;
+    typy_[el.typ].element.SilyKoncowe(u1, u2, N, T, M1, M2);
+    w1.N[e] = N[0];
+    w1.T[e] = T[0];
+    w1.M1[e] = M1[0];
+    w1.M2[e] = M2[0];
+    w2->N[e] = N[1];
+    w2->T[e] = T[1];
+    w2->M1[e] = M1[1];
+    w2->M2[e] = M2[1];
   }
 }
 
