@@ -145,28 +145,39 @@ bool TModelMES::PrzygotujElementy() {
   try {
     elementy_.resize(static_cast<std::size_t>(LiczbaElementow) + 1);
     utwierdzone_.clear();
+    const std::uint8_t* warunki = Warunki.data();
     for (int i = 1; i <= 3 * LiczbaWezlow; ++i)
-      if (Warunki[i]) utwierdzone_.push_back(i);
+      if (warunki[i]) utwierdzone_.push_back(i);
   } catch (const std::bad_alloc&) {
     return false;
   }
+  // Plain pointers and locals: the loop stores into the element table, and
+  // through members the compiler would have to reload every table after each
+  // store.
   const int n = LiczbaWezlow;
   const int nm = LiczbaMaterialow;
+  const int* w1 = ElemWezel1.data();
+  const int* w2 = ElemWezel2.data();
+  const int* mat = ElemMaterial.data();
+  const double* x = WspX.data();
+  const double* y = WspY.data();
+  TElementModelu* elementy = elementy_.data();
   int odstep = 0;
-  lancuch_ = LiczbaElementow >= 1 && LiczbaElementow == n - 1;
+  bool lancuch = LiczbaElementow >= 1 && LiczbaElementow == n - 1;
   for (int e = 1; e <= LiczbaElementow; ++e) {
-    const int a = ElemWezel1[e];
-    const int b = ElemWezel2[e];
-    const int m = ElemMaterial[e];
+    const int a = w1[e];
+    const int b = w2[e];
+    const int m = mat[e];
     if (a < 1 || a > n || b < 1 || b > n || m < 1 || m > nm) return false;
     const double E = MaterialE[m], A = MaterialA[m], J = MaterialJ[m];
     if (!std::isfinite(E) || !std::isfinite(A) || !std::isfinite(J)) return false;
-    const int typ = typy_.Typ(WspX[a], WspY[a], WspX[b], WspY[b], E, A, J);
+    const int typ = typy_.Typ(x[a], y[a], x[b], y[b], E, A, J);
     if (typ < 0) return false;
-    elementy_[e] = {3 * a - 2, 3 * b - 2, typ};
+    elementy[e] = {3 * a - 2, 3 * b - 2, typ};
     odstep = std::max(odstep, std::abs(b - a));
-    lancuch_ = lancuch_ && a == e && b == e + 1;
+    lancuch = lancuch && a == e && b == e + 1;
   }
+  lancuch_ = lancuch;
   SzerokoscPasma = 3 * odstep + 3;
   return true;
 }
