@@ -120,8 +120,7 @@ void TFormMain::PolaczZdarzenia() {
        {SpeedButtonWszystkieSzyny, SpeedButtonSzynyOdwrotnie, SpeedButtonBrakSzyn}},
   };
   for (const TListaZPrzyciskami& l : listy) {
-    // Only a change of a tick runs the cycle (the items never change their text).
-    connect(l.Lista, &QListWidget::itemChanged, this, &TFormMain::Aktualizacja);
+    connect(l.Lista, &QListWidget::itemChanged, this, [this, lista = l.Lista] { ListaZmieniona(lista); });
     for (int z = 0; z < 3; ++z) {
       connect(l.Przyciski[z], &QToolButton::clicked, this,
               [this, lista = l.Lista, z] { PrzyciskListy(lista, z); });
@@ -170,6 +169,12 @@ TSiatkaArkusza* TFormMain::Siatka(TRodzajTabeli rodzaj) const {
 void TFormMain::PrzyciskTabeliClick(TPrzyciskTabel przycisk) {
   WykonajPrzycisk(Arkusze, przycisk);
   Siatka(OpisPrzycisku(przycisk).Tabela)->Odswiez();
+  Aktualizacja();
+}
+
+void TFormMain::ListaZmieniona(QListWidget* lista) {
+  // Only a tick runs the cycle; a new item text (translation) does not.
+  if (Zaznaczenia(lista) == zaznaczeniaList_[lista]) return;
   Aktualizacja();
 }
 

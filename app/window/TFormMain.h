@@ -234,6 +234,7 @@ class TFormMain : public QMainWindow {
   void StatusBarMenuMouseDown(QMouseEvent* zdarzenie);
   bool FormCloseQuery();
   void FormClose();
+  void ListaZmieniona(QListWidget* lista);
   void PrzyciskListy(QListWidget* lista, int zmiana);
   void PrzyciskTabeliClick(TPrzyciskTabel przycisk);
   void PrzeniesFokus(TCelFokusu cel);
@@ -259,9 +260,10 @@ class TFormMain : public QMainWindow {
   std::map<TPrzyciskTabel, QToolButton*> przyciskiTabel_;
   bool ustawieniaWczytane_ = false;
   bool zakonczono_ = false;
-  bool podzialUzytkownika_ = false;   // the user has moved the splitter
-  bool aktualizacjaZalegla_ = false;  // a cycle was asked for while one ran
-  bool rysunekZalegly_ = false;       // the drawing panel changed size or page while a cycle ran
+  bool podzialUzytkownika_ = false;                            // the user has moved the splitter
+  bool aktualizacjaZalegla_ = false;                           // a cycle was asked for while one ran
+  std::map<QListWidget*, std::vector<bool>> zaznaczeniaList_;  // ticks of each list at the last cycle
+  bool rysunekZalegly_ = false;  // the drawing panel changed size or page while a cycle ran
   int liczbaCykli_ = 0;
 };
 

@@ -56,6 +56,10 @@ void TFormMain::JedenCykl() {
   Cykl.PelnaNota = CheckBoxPelnaNotaObliczeniowa->isChecked();
   Cykl.SeparatorDziesietny = S(locale().decimalPoint());
   PrzepiszZaznaczeniaProfili();
+  for (QListWidget* l : {CheckListBoxModelWyswietlaneElementy, CheckListBoxObliczeniaWyswietlaneElementy,
+                         CheckListBoxObliczeniaWyswietlaneOpisy, CheckListBoxSzynyMontazowe}) {
+    zaznaczeniaList_[l] = Zaznaczenia(l);
+  }
   ++liczbaCykli_;
   // The note and the caption text are emptied first: the profile search may
   // repaint the window before it ends.

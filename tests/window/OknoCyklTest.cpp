@@ -240,6 +240,8 @@ TEST_F(Cykl, DisplayListsAndTheirButtonsRunOneCycleEach) {
   int cykle = okno->LiczbaCykli();
   lista->item(2)->setCheckState(Qt::Unchecked);
   EXPECT_EQ(okno->LiczbaCykli(), ++cykle);
+  lista->item(2)->setText("Concentrated loads");  // a translated text is no tick
+  EXPECT_EQ(okno->LiczbaCykli(), cykle);
   for (const auto& [przycisk, zaznaczenia] : przypadki) {
     przycisk->click();
     EXPECT_EQ(okno->LiczbaCykli(), ++cykle);
