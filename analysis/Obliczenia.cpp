@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace travo {
 
@@ -224,7 +225,11 @@ bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor&
   }
   const auto RL = static_cast<std::int64_t>(RLd);
   if (!TabObl.Utworz(U(RL) + 1) || !PrzygotujPowody(U(RL) + 1)) return false;
-  OznaczWezly(L, RL, podpory, skupione, rozlozone);
+  try {
+    OznaczWezly(L, RL, podpory, skupione, rozlozone);
+  } catch (const std::bad_alloc&) {
+    return false;  // the list of marked positions could not grow
+  }
   if (!UtworzRekordy()) return false;
 
   // 6. Self weight over the final node set, 7. numbering.
