@@ -57,8 +57,6 @@ class TStanTlumaczenia {
 
   // The list of a live window, or null before its first pass.
   TListaOkna* Lista(const QWidget* okno);
-  // Every window translated so far, in the order of their first pass.
-  const std::vector<TListaOkna>& Listy() const { return listy_; }
 
  private:
   friend class TPrzebiegOkna;
