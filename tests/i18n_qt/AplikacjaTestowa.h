@@ -50,6 +50,8 @@ struct TWpisTestowy {
 
 class KatalogJezykow : public KatalogTymczasowy {
  protected:
+  // Before the members of a derived fixture, which may be widgets.
+  KatalogJezykow() { AplikacjaTestowa(); }
   void SetUp() override {
     AplikacjaTestowa();
     KatalogTymczasowy::SetUp();
