@@ -87,13 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   const std::string klucz = bajty.substr(0, 70), tlumaczenie = bajty.substr(bajty.size() / 2, 90);
   const bool dopisany = DopiszBrakujacy(sciezka, klucz, tlumaczenie, "komentarz & uwagi");
   const std::string po = fuzz::CzytajPlikCaly(sciezka);
+  // A blank key succeeds without touching the file, whatever the file holds.
+  const bool pusty = PustyKlucz(TekstJednobajtowy(klucz, kDlugoscKlucza));
   if (!CaleRekordy(przed)) {
-    TRAVO_WYMAGAJ(!dopisany && po == przed);
+    TRAVO_WYMAGAJ(dopisany == pusty && po == przed);
     return 0;
   }
   TRAVO_WYMAGAJ(dopisany);
   TRAVO_WYMAGAJ(po == przed || (po.size() == przed.size() + kRozmiarRekordu && po.starts_with(przed)));
-  if (PustyKlucz(TekstJednobajtowy(klucz, kDlugoscKlucza))) return 0;
+  if (pusty) return 0;
   // The key is in the file now, once.
   rekordy.clear();
   TRAVO_WYMAGAJ(CzytajRekordy(sciezka, rekordy));
