@@ -1,11 +1,15 @@
 // The frame model of the beam: one node per numbered record, one element between neighbours.
+#include <algorithm>
+
 #include "analysis/Obliczenia.h"
 
 namespace travo {
 
 bool TObliczenia::ZbudujModelMES(double E, double A, double J) {
   const int n = LiczbaWezlowObl;
-  if (n < 1 || !ModelMES.UtworzModel(n, n - 1, n - 1)) return false;
+  // Every input table is written in full below, so a model of the same size
+  // is not cleared first.
+  if (n < 1 || !ModelMES.WymiarujModel(n, n - 1, n - 1)) return false;
 
   for (int k = 1; k <= n; ++k) {
     ModelMES.WspX[k] = PozycjaWezla(k) * 0.001;  // mm → m
@@ -20,6 +24,8 @@ bool TObliczenia::ZbudujModelMES(double E, double A, double J) {
     ModelMES.MaterialJ[e] = J;
   }
 
+  std::fill(ModelMES.Warunki.begin(), ModelMES.Warunki.end(), 0);
+  std::fill(ModelMES.Obciazenia.begin(), ModelMES.Obciazenia.end(), 0.0);
   // The beam must not slide along its axis even when no support sits at node 1.
   ModelMES.Warunki[1] = 1;
   for (int k = 1; k <= n; ++k) {

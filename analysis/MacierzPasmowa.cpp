@@ -28,7 +28,8 @@ bool TMacierzPasmowa::Wymiaruj(int liczbaRownan, int bw, bool zerowanie) {
     }
     wiezy_.assign(static_cast<std::size_t>(liczbaRownan) + 1, 0);
     if (bw <= kMaxPasmoBitowe) {
-      sprzezenia_.assign(static_cast<std::size_t>(liczbaRownan) + 1, 0);
+      // Rozloz writes every row's couplings before anything reads them.
+      sprzezenia_.resize(static_cast<std::size_t>(liczbaRownan) + 1);
     } else {
       nastepnyWiez_.assign(static_cast<std::size_t>(liczbaRownan) + 1, liczbaRownan + 1);
     }
@@ -94,6 +95,8 @@ double TMacierzPasmowa::Przygotuj() {
 }
 
 namespace {
+
+using TPara = double __attribute__((vector_size(16)));
 
 // Row i of the store starts at address (i - 1)·bw + 1, so w[k] below is
 // coefficient (i, i + k), and wq = w + j·bw − j gives wq[l] = (i + j, i + l).
@@ -169,8 +172,9 @@ bool EliminujSprzezone(double* a, const std::uint8_t* wiezy, std::uint64_t* sprz
 // over the coupled coefficients the elimination found; for one right-hand side
 // x, or for two, x and y, side by side.
 template <int BW, bool Dwa>
-void PodstawSprzezone(const double* __restrict a, const std::uint8_t* wiezy, const std::uint64_t* sprzezenia,
-                      int n, int bwZm, double* __restrict x, double* __restrict y) {
+void PodstawWPrzodSprzezone(const double* __restrict a, const std::uint8_t* wiezy,
+                            const std::uint64_t* sprzezenia, int n, int bwZm, double* __restrict x,
+                            double* __restrict y) {
   const int bw = BW > 0 ? BW : bwZm;
   for (int i = 1; i <= n; ++i) {
     if (wiezy[i]) continue;  // unit diagonal, no coupling
@@ -188,7 +192,13 @@ void PodstawSprzezone(const double* __restrict a, const std::uint8_t* wiezy, con
       if constexpr (Dwa) y[i + j] -= yi * w[j];
     }
   }
-  for (int r = n - 1; r >= 1; --r) {
+}
+
+template <int BW, bool Dwa>
+void PodstawWsteczSprzezone(const double* __restrict a, const std::uint64_t* sprzezenia, int od, int doDo,
+                            int bwZm, double* __restrict x, double* __restrict y) {
+  const int bw = BW > 0 ? BW : bwZm;
+  for (int r = od; r >= doDo; --r) {
     const double* w = a + std::int64_t(r - 1) * bw + 1;
     double s = x[r];
     [[maybe_unused]] double t = Dwa ? y[r] : 0.0;
@@ -200,6 +210,57 @@ void PodstawSprzezone(const double* __restrict a, const std::uint8_t* wiezy, con
     x[r] = s;
     if constexpr (Dwa) y[r] = t;
   }
+}
+
+template <int BW, bool Dwa>
+void PodstawSprzezone(const double* __restrict a, const std::uint8_t* wiezy, const std::uint64_t* sprzezenia,
+                      int n, int bwZm, double* __restrict x, double* __restrict y) {
+  PodstawWPrzodSprzezone<BW, Dwa>(a, wiezy, sprzezenia, n, bwZm, x, y);
+  PodstawWsteczSprzezone<BW, Dwa>(a, sprzezenia, n - 1, 1, bwZm, x, y);
+}
+
+// One row of band width 6 with coupling pattern S: its elimination, then its
+// forward substitution step on both right-hand sides, x and y pointing at the
+// row's own entries. Both quotients by the pivot are one paired division.
+template <unsigned S>
+void EliminujIPodstawWiersz(double* w, double* __restrict x, double* __restrict y) {
+  EliminujWiersz<6, S>(w);
+  const double xi = x[0];
+  const double yi = y[0];
+  const TPara q = TPara{xi, yi} / TPara{w[0], w[0]};
+  x[0] = q[0];
+  y[0] = q[1];
+#pragma GCC unroll 8
+  for (int j = 1; j < 6; ++j) {
+    if (!(S >> j & 1)) continue;
+    x[j] -= xi * w[j];
+    y[j] -= yi * w[j];
+  }
+}
+
+template <std::size_t... k>
+constexpr auto WierszeEliminacjiIPodstawienia(std::index_sequence<k...>) {
+  return std::array<void (*)(double*, double*, double*), sizeof...(k)>{&EliminujIPodstawWiersz<2 * k>...};
+}
+
+// The backward step of one row of band width 6 with coupling pattern S.
+template <unsigned S>
+void PodstawWsteczWiersz(const double* w, double* __restrict x, double* __restrict y) {
+  double s = x[0];
+  double t = y[0];
+#pragma GCC unroll 8
+  for (int j = 1; j < 6; ++j) {
+    if (!(S >> j & 1)) continue;
+    s -= w[j] * x[j];
+    t -= w[j] * y[j];
+  }
+  x[0] = s;
+  y[0] = t;
+}
+
+template <std::size_t... k>
+constexpr auto WierszeWstecz(std::index_sequence<k...>) {
+  return std::array<void (*)(const double*, double*, double*), sizeof...(k)>{&PodstawWsteczWiersz<2 * k>...};
 }
 
 // Plain loops for bands too wide for the bit sets. Where no restraint falls
@@ -226,8 +287,8 @@ bool EliminujPasmo(double* a, const std::uint8_t* wiezy, const int* nastepnyWiez
   return true;
 }
 
-void PodstawPasmo(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bw,
-                  double* x) {
+void PodstawWPrzodPasmo(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bw,
+                        double* x) {
   for (int i = 1; i <= n; ++i) {
     if (wiezy[i]) continue;
     const double* wi = a + std::int64_t(i - 1) * bw + 1;
@@ -239,7 +300,11 @@ void PodstawPasmo(const double* a, const std::uint8_t* wiezy, const int* nastepn
       if (bezWiezow || !wiezy[i + j]) x[i + j] -= xi * wi[j];
     }
   }
-  for (int r = n - 1; r >= 1; --r) {
+}
+
+void PodstawWsteczPasmo(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bw,
+                        int od, int doDo, double* x) {
+  for (int r = od; r >= doDo; --r) {
     if (wiezy[r]) continue;
     const double* wr = a + std::int64_t(r - 1) * bw + 1;
     double s = x[r];
@@ -250,6 +315,12 @@ void PodstawPasmo(const double* a, const std::uint8_t* wiezy, const int* nastepn
     }
     x[r] = s;
   }
+}
+
+void PodstawPasmo(const double* a, const std::uint8_t* wiezy, const int* nastepnyWiez, int n, int bw,
+                  double* x) {
+  PodstawWPrzodPasmo(a, wiezy, nastepnyWiez, n, bw, x);
+  PodstawWsteczPasmo(a, wiezy, nastepnyWiez, n, bw, n - 1, 1, x);
 }
 
 }  // namespace
@@ -275,6 +346,59 @@ void TMacierzPasmowa::Rozwiaz(double* x, double* y) const {
     return PodstawSprzezone<0, true>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, y);
   PodstawPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);
   PodstawPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, y);
+}
+
+bool TMacierzPasmowa::RozlozIPodstawWPrzod(double* x, double* y) {
+  if (bw_ != 6) {
+    if (!Rozloz()) return false;
+    if (bw_ <= kMaxPasmoBitowe) {
+      PodstawWPrzodSprzezone<0, true>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, y);
+    } else {
+      PodstawWPrzodPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);
+      PodstawWPrzodPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, y);
+    }
+    return true;
+  }
+  return RozlozIPodstawWiersze(1, n_, x, y);
+}
+
+bool TMacierzPasmowa::RozlozIPodstawWiersze(int od, int doDo, double* x, double* y) {
+  if (bw_ != 6) return false;
+  static constexpr auto kWiersze = WierszeEliminacjiIPodstawienia(std::make_index_sequence<32>{});
+  double* a = a_.data();
+  const std::uint8_t* wiezy = wiezy_.data();
+  std::uint64_t* sprzezenia = sprzezenia_.data();
+  const int n = n_;
+  doDo = std::min(doDo, n);
+  for (int i = std::max(od, 1); i <= doDo; ++i) {
+    sprzezenia[i] = 0;
+    if (wiezy[i]) continue;
+    double* w = a + std::int64_t(i - 1) * 6 + 1;
+    const double p = w[0];
+    if (p == 0.0 || !std::isfinite(p)) return false;
+    const int m = std::min(6, n - i + 1);
+    std::uint64_t S = 0;
+    for (int j = 1; j < m; ++j) S |= std::uint64_t{w[j] != 0.0 && !wiezy[i + j]} << j;
+    sprzezenia[i] = S;
+    kWiersze[S >> 1](w, x + i, y + i);
+  }
+  return true;
+}
+
+void TMacierzPasmowa::PodstawWstecz(double* x, double* y, int od, int doDo) const {
+  od = std::min(od, n_ - 1);
+  doDo = std::max(doDo, 1);
+  if (bw_ == 6) {
+    static constexpr auto kWiersze = WierszeWstecz(std::make_index_sequence<32>{});
+    const double* a = a_.data();
+    for (int r = od; r >= doDo; --r)
+      kWiersze[sprzezenia_[static_cast<std::size_t>(r)] >> 1](a + std::int64_t(r - 1) * 6 + 1, x + r, y + r);
+  } else if (bw_ <= kMaxPasmoBitowe) {
+    PodstawWsteczSprzezone<0, true>(a_.data(), sprzezenia_.data(), od, doDo, bw_, x, y);
+  } else {
+    PodstawWsteczPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, od, doDo, x);
+    PodstawWsteczPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, od, doDo, y);
+  }
 }
 
 }  // namespace travo

@@ -80,6 +80,24 @@ class TMacierzPasmowa {
   // little more than running one.
   void Rozwiaz(double* x, double* y) const;
 
+  // Rozloz and the forward half of Rozwiaz(x, y) in one sweep: as soon as a
+  // row is eliminated its multipliers are final, so x and y take that row's
+  // step right away. The elimination is a chain of dependent divisions; the
+  // substitution steps are independent of it and fill the time it waits.
+  // The numbers are those of Rozloz followed by Rozwiaz. False (x and y
+  // partly reduced) at the first zero or non-finite pivot.
+  bool RozlozIPodstawWPrzod(double* x, double* y);
+
+  // The same for rows od … doDo alone (band width 6 only), for a caller that
+  // writes the rows as the elimination goes: rows up to doDo + 5 must be
+  // written and prepared, rows before od already eliminated this way.
+  bool RozlozIPodstawWiersze(int od, int doDo, double* x, double* y);
+
+  // The backward half of Rozwiaz(x, y) for rows od down to doDo (od >= doDo),
+  // after RozlozIPodstawWPrzod and the backward rows above od; called row
+  // group by row group, a caller can use each solved group right away.
+  void PodstawWstecz(double* x, double* y, int od, int doDo) const;
+
  private:
   // Widest band whose rows fit the bit sets of `sprzezenia_`; wider bands take
   // the plain loops.

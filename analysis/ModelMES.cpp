@@ -66,12 +66,17 @@ double DoWydruku(double x, int miejsca) {
 // table keeps its storage for the next model.
 void TModelMES::Wyczysc() {
   LiczbaWezlow = LiczbaElementow = LiczbaMaterialow = 0;
-  SzerokoscPasma = 0;
   for (auto* v : {&WspX, &WspY, &MaterialE, &MaterialA, &MaterialJ, &Przemieszczenia, &Reakcje, &N, &M1, &T,
                   &M2, &Obciazenia})
     v->clear();
   for (auto* v : {&ElemMaterial, &ElemWezel1, &ElemWezel2}) v->clear();
   Warunki.clear();
+  ZapomnijRozwiazanie();
+}
+
+// The factorisation and everything derived from the structure go; the tables stay.
+void TModelMES::ZapomnijRozwiazanie() {
+  SzerokoscPasma = 0;
   K.Zeruj();
   typy_.Wyczysc();
   elementy_.clear();
@@ -80,6 +85,21 @@ void TModelMES::Wyczysc() {
 }
 
 bool TModelMES::UtworzModel(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow) {
+  return Wymiaruj(liczbaWezlow, liczbaElementow, liczbaMaterialow, true);
+}
+
+bool TModelMES::WymiarujModel(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow) {
+  return Wymiaruj(liczbaWezlow, liczbaElementow, liczbaMaterialow, false);
+}
+
+bool TModelMES::Wymiaruj(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow, bool zerowanie) {
+  // Tables that already have their sizes are handed back as they are: the
+  // caller rewrites them, and clearing them first would write them twice.
+  if (!zerowanie && liczbaWezlow == LiczbaWezlow && liczbaElementow == LiczbaElementow &&
+      liczbaMaterialow == LiczbaMaterialow && TabliceNaMiejscu()) {
+    ZapomnijRozwiazanie();
+    return true;
+  }
   Wyczysc();
   if (liczbaWezlow < 0 || liczbaElementow < 0 || liczbaMaterialow < 0 || liczbaWezlow > MaxLiczba ||
       liczbaElementow > MaxLiczba || liczbaMaterialow > MaxLiczba) {
@@ -151,6 +171,15 @@ bool TModelMES::PrzygotujElementy() {
   } catch (const std::bad_alloc&) {
     return false;
   }
+  if (GeometriaZnana() || ZapamietajGeometrie()) {
+    const int jednolite = ElementyJednolite();
+    if (jednolite >= 0) return jednolite == 1;
+  }
+  return ElementyPoKolei();
+}
+
+// Every element on its own: its nodes, material and stiffness type.
+bool TModelMES::ElementyPoKolei() {
   // Plain pointers and locals: the loop stores into the element table, and
   // through members the compiler would have to reload every table after each
   // store.
@@ -232,43 +261,82 @@ void WierszLancucha(double* w, const double (&lewy)[6][6], const double (&prawy)
 // prepared for the elimination (TMacierzPasmowa::Przygotuj) while at hand.
 // Returns the largest masked diagonal.
 double TModelMES::AgregujLancuch() {
-  static constexpr double kBrak[6][6] = {};
-  const int n = LiczbaWezlow;
   double maks[3] = {0.0, 0.0, 0.0};  // per kind of row, so that the comparisons do not wait on each other
-  for (int k = 1; k <= n; ++k) {
-    const auto& lewy = k > 1 ? typy_[elementy_[k - 1].typ].k : kBrak;
-    const auto& prawy = k < n ? typy_[elementy_[k].typ].k : kBrak;
-    const int r = 3 * k - 2;
-    WierszLancucha<0>(&K(r, r), lewy, prawy);
-    WierszLancucha<1>(&K(r + 1, r + 1), lewy, prawy);
-    WierszLancucha<2>(&K(r + 2, r + 2), lewy, prawy);
-    for (int p = 0; p < 3; ++p) {
-      const double d = K.PrzygotujWiersz(r + p);
-      if (d > maks[p]) maks[p] = d;
-    }
-  }
-  for (const double m : {maks[1], maks[2]})
-    if (m > maks[0]) maks[0] = m;
-  return maks[0];
+  for (int k = 1; k <= LiczbaWezlow; ++k) AgregujWezel(k, maks);
+  return Najwiekszy(maks);
 }
 
-bool TModelMES::Rozloz() {
-  Rozlozona = false;
-  if (!ModelSpojny() || !PrzygotujElementy()) {
-    WyzerujWyniki(WlasneWyniki());
-    return false;
+// The rows of chain node k, each prepared for the elimination; its masked
+// diagonals widen the running maxima.
+void TModelMES::AgregujWezel(int k, double (&maks)[3]) {
+  static constexpr double kBrak[6][6] = {};
+  const int n = LiczbaWezlow;
+  const auto& lewy = k > 1 ? typy_[elementy_[k - 1].typ].k : kBrak;
+  const auto& prawy = k < n ? typy_[elementy_[k].typ].k : kBrak;
+  const int r = 3 * k - 2;
+  WierszLancucha<0>(&K(r, r), lewy, prawy);
+  WierszLancucha<1>(&K(r + 1, r + 1), lewy, prawy);
+  WierszLancucha<2>(&K(r + 2, r + 2), lewy, prawy);
+  for (int p = 0; p < 3; ++p) {
+    const double d = K.PrzygotujWiersz(r + p);
+    if (d > maks[p]) maks[p] = d;
   }
-  if (!K.Wymiaruj(3 * LiczbaWezlow, SzerokoscPasma, !lancuch_)) {
+}
+
+double TModelMES::Najwiekszy(const double (&maks)[3]) {
+  double m = maks[0];
+  for (const double d : {maks[1], maks[2]})
+    if (d > m) m = d;
+  return m;
+}
+
+// Along a chain each node's rows are assembled just before the elimination
+// reaches them, and the elimination carries both forward substitutions: the
+// assembly and the substitutions are independent of the chain of divisions
+// and fill the time it waits. The numbers are those of AgregujLancuch,
+// TMacierzPasmowa::Rozloz and the forward half of Rozwiaz one after the
+// other; the overflow notice covers the whole matrix, also when the
+// elimination stops at a zero pivot.
+bool TModelMES::RozlozLancuchIPodstaw(double* x, double* y) {
+  const int n = LiczbaWezlow;
+  double maks[3] = {0.0, 0.0, 0.0};
+  AgregujWezel(1, maks);
+  int k = 1;
+  bool rozlozona = true;
+  for (; k <= n; ++k) {
+    if (k < n) AgregujWezel(k + 1, maks);
+    if (!K.RozlozIPodstawWiersze(3 * k - 2, 3 * k, x, y)) {
+      rozlozona = false;
+      break;
+    }
+  }
+  for (int j = k + 2; j <= n; ++j) AgregujWezel(j, maks);
+  ZglosPrzepelnienie(Najwiekszy(maks));
+  return rozlozona;
+}
+
+// Everything before the elimination: checks, element types, band sizing,
+// restraints and, unless the caller assembles a chain as it eliminates, the
+// assembly and the overflow notice. On failure the model's own results are zero.
+bool TModelMES::PrzygotujMacierz(bool agreguj) {
+  Rozlozona = false;
+  if (!ModelSpojny() || !PrzygotujElementy() || !K.Wymiaruj(3 * LiczbaWezlow, SzerokoscPasma, !lancuch_)) {
     WyzerujWyniki(WlasneWyniki());
     return false;
   }
   K.UstawWarunki(Warunki);
+  if (!agreguj) return true;
   if (lancuch_) {
     ZglosPrzepelnienie(AgregujLancuch());
   } else {
     Agreguj();
     ZglosPrzepelnienie(K.Przygotuj());
   }
+  return true;
+}
+
+bool TModelMES::Rozloz() {
+  if (!PrzygotujMacierz()) return false;
   if (!K.Rozloz()) {
     WyzerujWyniki(WlasneWyniki());
     return false;
@@ -281,33 +349,88 @@ bool TModelMES::Oblicz() {
   return Rozloz() && Rozwiaz();
 }
 
-TModelMES::TWynikDwoch TModelMES::Oblicz(TDrugiPrzypadekMES& drugi) {
-  TWynikDwoch wynik;
-  if (!Rozloz()) return wynik;
+// Sizes the second case's result tables; false (and the model's own results
+// zeroed) when memory runs out.
+bool TModelMES::WymiarujDrugi(TDrugiPrzypadekMES& drugi) {
   const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
   const auto e = static_cast<std::size_t>(LiczbaElementow) + 1;
-  const bool drugiNaMiejscu = drugi.Obciazenia.size() == s;
   try {
     for (auto* v : {&drugi.Przemieszczenia, &drugi.Reakcje}) v->resize(s);
     for (auto* v : {&drugi.N, &drugi.M1, &drugi.T, &drugi.M2}) v->resize(e);
   } catch (const std::bad_alloc&) {
     WyzerujWyniki(WlasneWyniki());
-    return wynik;
+    return false;
   }
-  const TTabliceWynikow w2{drugi.Przemieszczenia, drugi.Reakcje, drugi.N, drugi.T, drugi.M1, drugi.M2};
-  if (!drugiNaMiejscu) {
-    WyzerujWyniki(w2);
+  return true;
+}
+
+// The elimination carries both forward substitutions along, and the backward
+// substitution hands over each solved node so that the end forces of the
+// element above it are worked out at once. The numbers are those of Rozloz,
+// Rozwiaz and SilyWElementach one after the other.
+TModelMES::TWynikDwoch TModelMES::Oblicz(TDrugiPrzypadekMES& drugi) {
+  TWynikDwoch wynik;
+  const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
+  const bool razem = drugi.Obciazenia.size() == s;
+  if (!PrzygotujMacierz(!razem)) return wynik;
+  if (!razem) {
+    if (!K.Rozloz()) {
+      WyzerujWyniki(WlasneWyniki());
+      return wynik;
+    }
+    Rozlozona = true;
+    if (!WymiarujDrugi(drugi)) return wynik;
+    WyzerujWyniki({drugi.Przemieszczenia, drugi.Reakcje, drugi.N, drugi.T, drugi.M1, drugi.M2});
     wynik.pierwszy = Rozwiaz();
     return wynik;
   }
+  // The second case is reduced in a table of its own, so that its tables stay
+  // as they were when the elimination fails.
+  try {
+    drugiX_.resize(s);
+  } catch (const std::bad_alloc&) {
+    WyzerujWyniki(WlasneWyniki());
+    return wynik;
+  }
+  std::copy(Obciazenia.begin(), Obciazenia.end(), Przemieszczenia.begin());
+  std::copy(drugi.Obciazenia.begin(), drugi.Obciazenia.end(), drugiX_.begin());
+  double* x = Przemieszczenia.data();
+  double* y = drugiX_.data();
+  if (lancuch_ ? !RozlozLancuchIPodstaw(x, y) : !AgregujRozlozIPodstaw(x, y)) {
+    WyzerujWyniki(WlasneWyniki());
+    return wynik;
+  }
+  Rozlozona = true;
+  if (!WymiarujDrugi(drugi)) return wynik;
+  drugi.Przemieszczenia.swap(drugiX_);
   const TTabliceWynikow w1 = WlasneWyniki();
-  std::copy(Obciazenia.begin(), Obciazenia.end(), w1.x.begin());
-  std::copy(drugi.Obciazenia.begin(), drugi.Obciazenia.end(), w2.x.begin());
-  K.Rozwiaz(w1.x.data(), w2.x.data());
-  SilyWElementach(w1, &w2);
+  const TTabliceWynikow w2{drugi.Przemieszczenia, drugi.Reakcje, drugi.N, drugi.T, drugi.M1, drugi.M2};
+  PodstawWsteczZSilami(w1, w2);
   wynik.pierwszy = ZakonczPrzypadek(w1);
   wynik.drugi = ZakonczPrzypadek(w2);
   return wynik;
+}
+
+bool TModelMES::AgregujRozlozIPodstaw(double* x, double* y) {
+  Agreguj();
+  ZglosPrzepelnienie(K.Przygotuj());
+  return K.RozlozIPodstawWPrzod(x, y);
+}
+
+// Backward substitution of both cases, then their end forces; along a chain
+// node by node from the far end, each element as soon as both its nodes are solved.
+void TModelMES::PodstawWsteczZSilami(const TTabliceWynikow& w1, const TTabliceWynikow& w2) {
+  double* x1 = w1.x.data();
+  double* x2 = w2.x.data();
+  if (!lancuch_) {
+    K.PodstawWstecz(x1, x2, 3 * LiczbaWezlow - 1, 1);
+    SilyWElementach(w1, &w2);
+    return;
+  }
+  for (int k = LiczbaWezlow; k >= 1; --k) {
+    K.PodstawWstecz(x1, x2, 3 * k, 3 * k - 2);
+    if (k <= LiczbaElementow) SilyElementu(k, w1, w2);
+  }
 }
 
 bool TModelMES::Przyjmij(TDrugiPrzypadekMES& drugi) {
@@ -387,23 +510,26 @@ void TModelMES::SilyWElementach(const TTabliceWynikow& w1, const TTabliceWynikow
     }
     return;
   }
-  const double* x2 = w2->x.data();
-  for (int e = 1; e <= LiczbaElementow; ++e) {
-    const TElementModelu& el = elementy_[e];
-    const int a = el.r1, b = el.r2;
-    const TParaLiczb u1[3] = {{x1[a], x2[a]}, {x1[a + 1], x2[a + 1]}, {x1[a + 2], x2[a + 2]}};
-    const TParaLiczb u2[3] = {{x1[b], x2[b]}, {x1[b + 1], x2[b + 1]}, {x1[b + 2], x2[b + 2]}};
-    TParaLiczb N, T, M1, M2;
-    typy_[el.typ].element.SilyKoncowe(u1, u2, N, T, M1, M2);
-    w1.N[e] = N[0];
-    w1.T[e] = T[0];
-    w1.M1[e] = M1[0];
-    w1.M2[e] = M2[0];
-    w2->N[e] = N[1];
-    w2->T[e] = T[1];
-    w2->M1[e] = M1[1];
-    w2->M2[e] = M2[1];
-  }
+  for (int e = 1; e <= LiczbaElementow; ++e) SilyElementu(e, w1, *w2);
+}
+
+void TModelMES::SilyElementu(int e, const TTabliceWynikow& w1, const TTabliceWynikow& w2) const {
+  const double* x1 = w1.x.data();
+  const double* x2 = w2.x.data();
+  const TElementModelu& el = elementy_[e];
+  const int a = el.r1, b = el.r2;
+  const TParaLiczb u1[3] = {{x1[a], x2[a]}, {x1[a + 1], x2[a + 1]}, {x1[a + 2], x2[a + 2]}};
+  const TParaLiczb u2[3] = {{x1[b], x2[b]}, {x1[b + 1], x2[b + 1]}, {x1[b + 2], x2[b + 2]}};
+  TParaLiczb N, T, M1, M2;
+  typy_[el.typ].element.SilyKoncowe(u1, u2, N, T, M1, M2);
+  w1.N[e] = N[0];
+  w1.T[e] = T[0];
+  w1.M1[e] = M1[0];
+  w1.M2[e] = M2[0];
+  w2.N[e] = N[1];
+  w2.T[e] = T[1];
+  w2.M1[e] = M1[1];
+  w2.M2[e] = M2[1];
 }
 
 // Reaction at a restrained equation i: Σⱼ K(i, j)·x(j) with the assembled,

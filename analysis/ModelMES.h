@@ -80,6 +80,13 @@ class TModelMES {
   // leave an empty model and return false.
   bool UtworzModel(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow);
 
+  // The same sizing for a caller that writes every input table (coordinates,
+  // elements, materials, restraints, loads) in full right afterwards: tables
+  // that already have the size keep their contents instead of being cleared
+  // first, and the result tables hold the previous numbers until the next
+  // solve. A model rebuilt profile after profile is then written only once.
+  bool WymiarujModel(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow);
+
   // Full analysis: assembly, factorisation, displacements, end forces and
   // reactions for the current Obciazenia. False when the model is inconsistent
   // (node or material number out of range, zero-length element, non-finite
@@ -138,14 +145,28 @@ class TModelMES {
   TTabliceWynikow WlasneWyniki() { return {Przemieszczenia, Reakcje, N, T, M1, M2}; }
 
   void Wyczysc();
+  void ZapomnijRozwiazanie();
+  bool Wymiaruj(int liczbaWezlow, int liczbaElementow, int liczbaMaterialow, bool zerowanie);
   bool ModelSpojny() const;
   bool TabliceNaMiejscu() const;
   bool PrzygotujElementy();
+  bool ElementyPoKolei();
+  bool GeometriaZnana() const;
+  bool ZapamietajGeometrie();
+  int ElementyJednolite();
   void ZglosPrzepelnienie(double maksPrzekatna) const;
   void Agreguj();
   double AgregujLancuch();
+  void AgregujWezel(int k, double (&maks)[3]);
+  static double Najwiekszy(const double (&maks)[3]);
+  bool RozlozLancuchIPodstaw(double* x, double* y);
+  bool AgregujRozlozIPodstaw(double* x, double* y);
+  bool PrzygotujMacierz(bool agreguj = true);
   bool Rozloz();
   bool Rozwiaz();
+  bool WymiarujDrugi(TDrugiPrzypadekMES& drugi);
+  void PodstawWsteczZSilami(const TTabliceWynikow& w1, const TTabliceWynikow& w2);
+  void SilyElementu(int e, const TTabliceWynikow& w1, const TTabliceWynikow& w2) const;
   bool Wyniki(const TTabliceWynikow& w);
   bool ZakonczPrzypadek(const TTabliceWynikow& w);
   void SilyWElementach(const TTabliceWynikow& w1, const TTabliceWynikow* w2 = nullptr) const;
@@ -157,8 +178,28 @@ class TModelMES {
   TTypyElementow typy_;  // distinct element stiffnesses of the factorised structure
   std::vector<TElementModelu> elementy_;  // [1..elements] of the factorised structure
   std::vector<int> utwierdzone_;          // restrained equations, increasing
-  bool lancuch_ = false;                  // element e joins nodes e and e + 1, for every element
-  bool Rozlozona = false;                 // K holds a valid factorisation of the current structure
+  std::vector<double> drugiX_;            // the second case while it is being reduced
+
+  // The structure of the last analysis, kept so that the same frame with
+  // other material constants (a beam evaluated profile after profile) skips
+  // the element-by-element look-up of stiffness types: copies of the
+  // coordinates and element tables, and every element's geometric class (its
+  // x1 − x2 and y1 − y2, numbered through a type table of unit material).
+  struct TGeometria {
+    bool wazna = false;
+    int n = 0, ne = 0, nm = 0;
+    std::vector<double> x, y;
+    std::vector<int> w1, w2, mat;
+    std::vector<int> klasa;     // [1..elements] geometric class
+    std::vector<int> wzorzec;   // per class: its first element
+    std::vector<int> typKlasy;  // per class: its stiffness type in the current analysis
+    int odstep = 0;
+    bool lancuch = false;
+  };
+  TGeometria geometria_;
+  TTypyElementow klasy_;
+  bool lancuch_ = false;   // element e joins nodes e and e + 1, for every element
+  bool Rozlozona = false;  // K holds a valid factorisation of the current structure
 };
 
 }  // namespace travo

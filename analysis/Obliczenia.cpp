@@ -5,6 +5,8 @@
 #include <cmath>
 #include <new>
 
+#include "analysis/PowodyWezla.h"
+
 namespace travo {
 
 namespace {
@@ -24,18 +26,6 @@ bool Pozycja(double x, std::int64_t RL, std::int64_t& i) {
 std::size_t U(std::int64_t i) {
   return static_cast<std::size_t>(i);
 }
-
-// Why a position holds a node, gathered before any record exists: the flags
-// of TRekordWezlowy as bits.
-enum : std::uint8_t {
-  kPodpora = 1,
-  kObciazenie = 2,
-  kOdczyt = 4,
-  kUtwierdzenie = 8,
-  kSkokPoprzecznejStale = 16,
-  kSkokPoprzecznejZmienne = 32,
-  kDodatkowyPunkt = 64,
-};
 
 }  // namespace
 
@@ -188,13 +178,7 @@ bool TObliczenia::UtworzRekordy() {
     const std::uint8_t p = powody_[U(i)];
     PRekordWezlowy r = TabObl.NowyRekord(U(i));
     if (r == nullptr) continue;  // the entry stays empty; generation goes on without it
-    r->podpora = p & kPodpora;
-    r->obciazenie = p & kObciazenie;
-    r->odczyt = p & kOdczyt;
-    r->utwierdzenie = p & kUtwierdzenie;
-    r->SkokPoprzecznejStale = p & kSkokPoprzecznejStale;
-    r->SkokPoprzecznejZmienne = p & kSkokPoprzecznejZmienne;
-    r->DodatkowyPunktDlaPoprzecznej = p & kDodatkowyPunkt;
+    UstawPowody(*r, p);
   }
   return TabObl.Uporzadkuj();
 }
@@ -211,11 +195,35 @@ bool TObliczenia::PrzygotujPowody(std::size_t dlugosc) {
   return true;
 }
 
+// 8. Point forces; a permanent one keeps the shear jump at its node.
+// 9. Distributed forces.
+void TObliczenia::RozlozSily(std::int64_t RL, const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                             const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone) {
+  std::int64_t i = 0;
+  for (const TOpisObciazeniaSkupionego& p : skupione) {
+    if (!Pozycja(p.x_mm, RL, i) || TabObl[U(i)] == nullptr) continue;
+    const PRekordWezlowy r = TabObl[U(i)];
+    DodajSile(r, p.sila_N, p.stale);
+    if (p.stale)
+      r->SkokPoprzecznejStale = true;
+    else
+      r->SkokPoprzecznejZmienne = false;
+  }
+  for (const TOpisObciazeniaRozlozonego& p : rozlozone) RozlozObciazenieRownomierne(p, RL);
+}
+
 bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
                                 const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
                                 const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, double Masa_N_m,
                                 double& ciezarWlasny) {
   ciezarWlasny = 0;
+  if (TenSamUklad(L, podpory, skupione, rozlozone)) {
+    OdnowRekordy();
+    ciezarWlasny = RozlozCiezarWlasny(Masa_N_m);
+    RozlozSily(static_cast<std::int64_t>(ZaokraglijParzyscie(L)), skupione, rozlozone);
+    return true;
+  }
+  uklad_.wazny = false;
   // 1. An empty table of R(L) + 1 entries.
   ZwolnijWezly();
   const double RLd = ZaokraglijParzyscie(L);
@@ -235,20 +243,8 @@ bool TObliczenia::GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor&
   // 6. Self weight over the final node set, 7. numbering.
   ciezarWlasny = RozlozCiezarWlasny(Masa_N_m);
   if (!Numeruj()) return false;
-
-  // 8. Point forces; a permanent one keeps the shear jump at its node.
-  std::int64_t i = 0;
-  for (const TOpisObciazeniaSkupionego& p : skupione) {
-    if (!Pozycja(p.x_mm, RL, i) || TabObl[U(i)] == nullptr) continue;
-    const PRekordWezlowy r = TabObl[U(i)];
-    DodajSile(r, p.sila_N, p.stale);
-    if (p.stale)
-      r->SkokPoprzecznejStale = true;
-    else
-      r->SkokPoprzecznejZmienne = false;
-  }
-  // 9. Distributed forces.
-  for (const TOpisObciazeniaRozlozonego& p : rozlozone) RozlozObciazenieRownomierne(p, RL);
+  RozlozSily(RL, skupione, rozlozone);
+  ZapamietajUklad(L, podpory, skupione, rozlozone);
   return true;
 }
 

@@ -34,6 +34,11 @@ class TObliczenia {
   // Builds the node table for a beam of length L [mm] carrying the given
   // tables and its own weight `Masa_N_m` [N/m]; `ciezarWlasny` receives the
   // self weight lumped onto the nodes [N]. False when the table cannot be made.
+  // When the node positions are those of the previous call (same length, same
+  // support, load and load-end positions) and the table was not touched since,
+  // the records are reset and loaded again instead of being made anew: a
+  // profile search asks for the same beam with one self weight after another,
+  // and the result is the same record for record.
   bool GenerujTabObl(double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
                      const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
                      const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, double Masa_N_m,
@@ -66,6 +71,15 @@ class TObliczenia {
 
  private:
   void ZwolnijWezly();
+  void RozlozSily(std::int64_t RL, const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                  const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone);
+  bool TenSamUklad(double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+                   const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                   const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone) const;
+  void ZapamietajUklad(double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+                       const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                       const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone);
+  void OdnowRekordy();
   bool PrzygotujPowody(std::size_t dlugosc);
   void Oznacz(std::int64_t i, std::uint8_t powody, bool zastap = false);
   void OznaczWezly(double L, std::int64_t RL, const TAnalizaDanychArkuszy_TabPodpor& podpory,
@@ -109,6 +123,18 @@ class TObliczenia {
   std::vector<PRekordWezlowy> wezly_;           // numbered nodes in order
   std::vector<std::int32_t> pozycjeWezlow_;     // their positions [mm]
   TDrugiPrzypadekMES zmienne_;                  // the variable case beside the permanent one in ModelMES
+
+  // What decided the node positions of the last complete generation: the bit
+  // patterns of the length, support positions (with their kind), point-load
+  // positions and distributed-load starts and widths. Forces and their kinds
+  // only load the nodes, so a beam that differs in those alone keeps its nodes.
+  struct TUkladWezlow {
+    bool wazny = false;
+    std::uint64_t wersjaTabObl = 0;  // TabObl.Wersja() right after that generation
+    std::uint64_t L = 0;
+    std::vector<std::uint64_t> podpory, skupione, rozlozone;
+  };
+  TUkladWezlow uklad_;
 };
 
 }  // namespace travo

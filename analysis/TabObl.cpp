@@ -11,17 +11,26 @@ namespace travo {
 // Only the entries that hold a record are cleared, so a table of the same
 // length is ready again at the cost of its nodes, not of its millimetres.
 void TObliczenia_TabObl::ZwolnijRekordy() {
+  ++wersja_;
   for (const std::int32_t i : utworzone_) wpisy_[static_cast<std::size_t>(i)] = nullptr;
   // Released records are zero-filled in bulk, which is much cheaper than
   // clearing each one as it is handed out again.
-  static_assert(std::is_trivially_copyable_v<TRekordWezlowy>);
-  for (std::size_t b = 0; b * kRozmiarBloku < uzyte_; ++b)
-    std::memset(static_cast<void*>(bloki_[b].get()), 0,
-                std::min(kRozmiarBloku, uzyte_ - b * kRozmiarBloku) * sizeof(TRekordWezlowy));
+  WyzerujBloki();
   utworzone_.clear();
   pozycje_.clear();
   rekordy_.clear();
   uzyte_ = 0;
+}
+
+void TObliczenia_TabObl::WyzerujBloki() {
+  static_assert(std::is_trivially_copyable_v<TRekordWezlowy>);
+  for (std::size_t b = 0; b * kRozmiarBloku < uzyte_; ++b)
+    std::memset(static_cast<void*>(bloki_[b].get()), 0,
+                std::min(kRozmiarBloku, uzyte_ - b * kRozmiarBloku) * sizeof(TRekordWezlowy));
+}
+
+void TObliczenia_TabObl::WyzerujRekordy() {
+  WyzerujBloki();
 }
 
 bool TObliczenia_TabObl::Utworz(std::size_t dlugosc) {
@@ -43,6 +52,7 @@ void TObliczenia_TabObl::Wyczysc() {
 
 PRekordWezlowy TObliczenia_TabObl::NowyRekord(std::size_t i) {
   if (i >= wpisy_.size()) return nullptr;
+  ++wersja_;
   if (wpisy_[i] != nullptr) {
     *wpisy_[i] = TRekordWezlowy{};
     return wpisy_[i];
@@ -77,6 +87,7 @@ bool UporzadkujPozycje(std::vector<std::int32_t>& pozycje, std::vector<std::int3
 }
 
 bool TObliczenia_TabObl::Uporzadkuj() {
+  ++wersja_;
   try {
     rekordy_.resize(utworzone_.size());
   } catch (const std::exception&) {

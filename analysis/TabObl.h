@@ -43,6 +43,10 @@ class TObliczenia_TabObl {
   // is outside the table or the record cannot be allocated.
   PRekordWezlowy NowyRekord(std::size_t i);
 
+  // Zero-fills every record in place: the table keeps its records, their
+  // addresses and the version, only their contents go.
+  void WyzerujRekordy();
+
   // Collects the records in position order; called once all nodes exist.
   // False when out of memory.
   bool Uporzadkuj();
@@ -50,10 +54,16 @@ class TObliczenia_TabObl {
   const std::vector<std::int32_t>& Pozycje() const { return pozycje_; }
   const std::vector<PRekordWezlowy>& Rekordy() const { return rekordy_; }
 
+  // Changes whenever records are made, released or collected, so that a
+  // caller that keeps derived data can tell whether the table is still the one
+  // it made.
+  std::uint64_t Wersja() const { return wersja_; }
+
  private:
   static constexpr std::size_t kRozmiarBloku = 512;
 
   void ZwolnijRekordy();
+  void WyzerujBloki();
 
   std::vector<PRekordWezlowy> wpisy_;
   std::vector<std::unique_ptr<TRekordWezlowy[]>> bloki_;  // record storage, reused
@@ -61,6 +71,7 @@ class TObliczenia_TabObl {
   std::vector<std::int32_t> utworzone_;                   // occupied positions in order of creation
   std::vector<std::int32_t> pozycje_;
   std::vector<PRekordWezlowy> rekordy_;
+  std::uint64_t wersja_ = 0;
 };
 
 }  // namespace travo

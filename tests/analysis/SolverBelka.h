@@ -29,6 +29,16 @@ inline TModelMES Belka(double L, int elementy) {
   return m;
 }
 
+// Gives `cel` the element and material tables of `zrodlo`.
+inline void PrzepiszElementy(const TModelMES& zrodlo, TModelMES& cel) {
+  cel.ElemWezel1 = zrodlo.ElemWezel1;
+  cel.ElemWezel2 = zrodlo.ElemWezel2;
+  cel.ElemMaterial = zrodlo.ElemMaterial;
+  cel.MaterialE = zrodlo.MaterialE;
+  cel.MaterialA = zrodlo.MaterialA;
+  cel.MaterialJ = zrodlo.MaterialJ;
+}
+
 // Restrains the chosen directions of node k.
 inline void Podpora(TModelMES& m, int k, bool x, bool y, bool obrot) {
   m.Warunki[3 * k - 2] = x;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "SolverBelka.h"
@@ -109,10 +110,43 @@ TEST(SolverDwaPrzypadki, MechanizmNieDajeZadnegoPrzypadku) {
   m.Obciazenia[Uy(2)] = -P;
   TDrugiPrzypadekMES d;
   d.Obciazenia = m.Obciazenia;
+  // The second case's tables keep whatever they held.
+  d.Przemieszczenia.assign(4, 7.0);
+  d.M1.assign(2, 7.0);
   const TModelMES::TWynikDwoch w = m.Oblicz(d);
   EXPECT_FALSE(w.pierwszy);
   EXPECT_FALSE(w.drugi);
   EXPECT_FALSE(m.ObliczPonownie());
+  EXPECT_EQ(d.Przemieszczenia, std::vector<double>(4, 7.0));
+  EXPECT_EQ(d.M1, std::vector<double>(2, 7.0));
+  for (const double x : m.Przemieszczenia) EXPECT_EQ(x, 0.0);
+}
+
+// Solved together, the overflow notice still speaks of the whole matrix when
+// the elimination stops at a zero pivot before reaching its largest diagonal:
+// four 0.5 m elements, the second without stiffness, held at node 5 only, so
+// that nodes 1 and 2 float and the elimination stops at node 2, while the
+// largest diagonal, 2·EA/L = 4e41 with E = 1e45, sits at node 4.
+TEST(SolverDwaPrzypadki, PrzepelnienieZglaszaneTakzeDlaMechanizmu) {
+  TModelMES m;
+  m.UtworzModel(5, 4, 2);
+  for (int k = 1; k <= 5; ++k) m.WspX[k] = 0.5 * (k - 1);
+  for (int e = 1; e <= 4; ++e) {
+    m.ElemWezel1[e] = e;
+    m.ElemWezel2[e] = e + 1;
+    m.ElemMaterial[e] = e == 2 ? 2 : 1;
+  }
+  m.MaterialE[1] = 1e45;
+  m.MaterialA[1] = A;
+  m.MaterialJ[1] = J;
+  Podpora(m, 5, true, true, true);
+  m.Obciazenia[Uy(3)] = -P;
+  std::vector<std::string> komunikaty;
+  m.KomunikatPrzepelnienia = [&](const std::string& t) { komunikaty.push_back(t); };
+  TDrugiPrzypadekMES d;
+  d.Obciazenia = m.Obciazenia;
+  EXPECT_FALSE(m.Oblicz(d).pierwszy);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"4E+41"});
 }
 
 // Elements numbered against the beam's direction, or out of order, take the

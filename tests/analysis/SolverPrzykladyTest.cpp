@@ -13,6 +13,7 @@ namespace travo {
 namespace {
 
 using test::Fi;
+using test::PrzepiszElementy;
 using test::Ux;
 using test::Uy;
 
@@ -143,12 +144,7 @@ TEST(SolverPrzyklady, WezelBezSztywnosciPrzyjmujeSwojeObciazenie) {
   TModelMES z;
   z.UtworzModel(4, 2, 1);
   z.WspX = {0, 0, 0.5, 1.0, 2.0};
-  z.ElemWezel1 = m.ElemWezel1;
-  z.ElemWezel2 = m.ElemWezel2;
-  z.ElemMaterial = m.ElemMaterial;
-  z.MaterialE = m.MaterialE;
-  z.MaterialA = m.MaterialA;
-  z.MaterialJ = m.MaterialJ;
+  PrzepiszElementy(m, z);
   std::copy(m.Warunki.begin(), m.Warunki.end(), z.Warunki.begin());
   std::copy(m.Obciazenia.begin(), m.Obciazenia.end(), z.Obciazenia.begin());
   z.Obciazenia[Uy(4)] = 7.0;
