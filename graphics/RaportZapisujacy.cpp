@@ -6,7 +6,7 @@
 namespace travo {
 
 TUrzadzenieZapisujace::TUrzadzenieZapisujace(int dpiX, int dpiY, int szerokosc, int wysokosc)
-    : dpiX_(dpiX), dpiY_(dpiY), szerokosc_(szerokosc), wysokosc_(wysokosc) {}
+    : TUrzadzenieWydrukuObszaru({dpiX, dpiY, szerokosc, wysokosc}) {}
 
 bool TUrzadzenieZapisujace::RozpocznijStrone() {
   Strony.emplace_back();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/PlotnoZapisujace.h"
-#include "graphics/RaportUrzadzenie.h"
+#include "graphics/RaportUrzadzenieObszaru.h"
 
 namespace travo {
 
@@ -28,15 +28,10 @@ struct TStronaZapisana {
   bool Zakonczona = false;
 };
 
-class TUrzadzenieZapisujace final : public TUrzadzenieWydruku {
+class TUrzadzenieZapisujace final : public TUrzadzenieWydrukuObszaru {
  public:
   // A printer of the given resolution and printable area [dots].
   TUrzadzenieZapisujace(int dpiX, int dpiY, int szerokosc, int wysokosc);
-
-  int DpiX() const override { return dpiX_; }
-  int DpiY() const override { return dpiY_; }
-  int SzerokoscDrukowalna() const override { return szerokosc_; }
-  int WysokoscDrukowalna() const override { return wysokosc_; }
 
   bool RozpocznijStrone() override;
   bool ZakonczStrone() override;
@@ -65,8 +60,6 @@ class TUrzadzenieZapisujace final : public TUrzadzenieWydruku {
 
  private:
   void Zapisz(TZapisStrony zapis);
-
-  int dpiX_, dpiY_, szerokosc_, wysokosc_;
 };
 
 }  // namespace travo

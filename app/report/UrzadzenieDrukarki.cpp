@@ -17,6 +17,14 @@ namespace {
 constexpr TObrazNaglowka kObrazy[] = {TObrazNaglowka::Logo, TObrazNaglowka::Opis, TObrazNaglowka::Logotypy,
                                       TObrazNaglowka::WWW};
 
+// The printer's resolution, the same both ways, and its printable area.
+TObszarWydruku ObszarDrukarki(const QPrinter& drukarka) {
+  const int dpi = drukarka.resolution();
+  // The painter's origin is the printable area's top-left corner.
+  const QRect obszar = drukarka.pageLayout().paintRectPixels(dpi);
+  return {dpi, dpi, obszar.width(), obszar.height()};
+}
+
 QRect Q(const TProstokatStrony& p) {
   return QRect(p.x1, p.y1, p.Szerokosc(), p.Wysokosc());
 }
@@ -74,12 +82,7 @@ QString PlikObrazuNaglowka(TObrazNaglowka obraz) {
 }
 
 TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow)
-    : drukarka_(drukarka) {
-  dpi_ = drukarka_.resolution();
-  // The painter's origin is the printable area's top-left corner.
-  const QRect obszar = drukarka_.pageLayout().paintRectPixels(dpi_);
-  szerokosc_ = obszar.width();
-  wysokosc_ = obszar.height();
+    : TUrzadzenieWydrukuObszaru(ObszarDrukarki(drukarka)), drukarka_(drukarka) {
   const QDir katalog(katalogObrazkow);
   for (const TObrazNaglowka o : kObrazy)
     obrazy_[static_cast<std::size_t>(o)].load(katalog.filePath(PlikObrazuNaglowka(o)));

@@ -12,7 +12,7 @@
 #include <memory>
 #include <tuple>
 
-#include "graphics/RaportUrzadzenie.h"
+#include "graphics/RaportUrzadzenieObszaru.h"
 #include "graphics/qt/PlotnoQt.h"
 
 class QPrinter;
@@ -22,7 +22,7 @@ namespace travo {
 // File names of the header pictures in the pictures folder.
 QString PlikObrazuNaglowka(TObrazNaglowka obraz);
 
-class TUrzadzenieDrukarki final : public TUrzadzenieWydruku {
+class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
  public:
   // Reads the resolution and printable area of `drukarka`, set up by the
   // caller, and the header pictures of `katalogObrazkow` (a missing one is
@@ -31,11 +31,6 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydruku {
   ~TUrzadzenieDrukarki() override;
   TUrzadzenieDrukarki(const TUrzadzenieDrukarki&) = delete;
   TUrzadzenieDrukarki& operator=(const TUrzadzenieDrukarki&) = delete;
-
-  int DpiX() const override { return dpi_; }
-  int DpiY() const override { return dpi_; }
-  int SzerokoscDrukowalna() const override { return szerokosc_; }
-  int WysokoscDrukowalna() const override { return wysokosc_; }
 
   // The document starts with the first page.
   bool RozpocznijStrone() override;
@@ -65,9 +60,6 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydruku {
 
   QPrinter& drukarka_;
   QPainter painter_;
-  int dpi_ = 0;
-  int szerokosc_ = 0;
-  int wysokosc_ = 0;
   int strony_ = 0;
   std::array<QImage, 4> obrazy_;
   QImage obrazWydruku_;
