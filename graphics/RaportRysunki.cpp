@@ -17,6 +17,17 @@ constexpr double kGoraUgiec = 225;
 // The drawing's caption stands this far right of the text indent [mm].
 constexpr double kLewaNaglowka = 3;
 
+// Points the module at the print image with every option on and the dimension
+// rows reserved, fills the background and scales the model to the image.
+void PrzygotujRysunek(TModulRysunku& m, const TDaneRaportu& dane, TPlotno* obraz, TWidokModelu& model) {
+  m.StanRysunku.ProfilRysunku = dane.ParametrySzyny;
+  m.StanRysunku.Obraz = obraz;
+  m.OpcjeRysunku = TOpcjeRysunku::Wszystkie();
+  m.InicjujRysunek(true);
+  m.WypelnijTlo();
+  model.UstawSkale();
+}
+
 }  // namespace
 
 bool TRaport::OdtworzObrazWydruku() {
@@ -58,12 +69,7 @@ void TRaport::RysujModelWydruk() {
   if (dane_.Model == nullptr || dane_.TabObl == nullptr || obraz_ == nullptr) return;
   TWidokModelu model(m_, *dane_.Model, dane_.MaxWysokoscProfilu, dane_.Separator);
   TWidokWynikow wyniki(m_, model, *dane_.TabObl, dane_.Separator);
-  m_.StanRysunku.ProfilRysunku = dane_.ParametrySzyny;
-  m_.StanRysunku.Obraz = obraz_;
-  m_.OpcjeRysunku = TOpcjeRysunku::Wszystkie();
-  m_.InicjujRysunek(true);
-  m_.WypelnijTlo();
-  model.UstawSkale();
+  PrzygotujRysunek(m_, dane_, obraz_, model);
   // Everything of the model but the axes symbol, and the reactions over it.
   model.RysujSzyne();
   model.RysujWymiary();
@@ -78,14 +84,9 @@ void TRaport::RysunekWydruku(bool naprezenia) {
   if (dane_.Model == nullptr || dane_.TabObl == nullptr || obraz_ == nullptr) return;
   TWidokModelu model(m_, *dane_.Model, dane_.MaxWysokoscProfilu, dane_.Separator);
   TWidokWynikow wyniki(m_, model, *dane_.TabObl, dane_.Separator);
-  m_.StanRysunku.ProfilRysunku = dane_.ParametrySzyny;
-  m_.StanRysunku.Obraz = obraz_;
-  m_.OpcjeRysunku = TOpcjeRysunku::Wszystkie();
   // The dimension rows are reserved, so the diagram has the model's axis, but
   // no dimensions and no loads are drawn.
-  m_.InicjujRysunek(true);
-  m_.WypelnijTlo();
-  model.UstawSkale();
+  PrzygotujRysunek(m_, dane_, obraz_, model);
   // The rail as the thick beam line.
   m_.OpcjeRysunku.PokazSzyne = false;
   model.RysujSzyne();
