@@ -3,34 +3,23 @@
 
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "app/cycle/CyklAktualizacji.h"
+#include "tests/common/TabeleTestowe.h"
 
 namespace travo::testy {
 
-using Wiersz = std::vector<std::string>;
-
-// A table with a heading row 0 followed by the given data rows.
+// A table with a heading row 0 followed by the given data rows; like the
+// window's grids it always has one data row.
 inline TArkusz Tabela(int kolumny, std::initializer_list<Wiersz> wiersze) {
-  TArkusz a(kolumny, 1);
-  int w = 1;
-  for (const Wiersz& wiersz : wiersze) {
-    a.UstawLiczbeWierszy(w + 1);
-    for (int k = 0; k < static_cast<int>(wiersz.size()); ++k) a.UstawKomorke(k, w, wiersz[k]);
-    ++w;
-  }
-  if (a.LiczbaWierszy() == 1) a.UstawLiczbeWierszy(2);  // a table always has one data row
-  return a;
+  return TabelaWierszy(kolumny, wiersze, 2);
 }
 
 inline TArkuszeWejsciowe Belka(const std::string& L, std::initializer_list<Wiersz> podpory,
                                std::initializer_list<Wiersz> skupione = {},
                                std::initializer_list<Wiersz> rozlozone = {}) {
   TArkuszeWejsciowe a;
-  a.StringGridDlugoscBelki = TArkusz(2, 1);
-  a.StringGridDlugoscBelki.UstawKomorke(0, 0, "L [mm] =");
-  a.StringGridDlugoscBelki.UstawKomorke(1, 0, L);
+  a.StringGridDlugoscBelki = Dlugosc(L);
   a.StringGridPodpory = Tabela(2, podpory);
   a.StringGridObciazenieSkupione = Tabela(3, skupione);
   a.StringGridObciazenieRozlozone = Tabela(4, rozlozone);

@@ -3,32 +3,16 @@
 
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "model/AnalizaDanychArkuszy.h"
+#include "tests/common/TabeleTestowe.h"
 
 namespace travo::testy {
 
-using Wiersz = std::vector<std::string>;
-
-// A table with a heading row 0 followed by the given data rows.
+// A table with a heading row 0 followed by the given data rows; without rows
+// the heading row alone, as the table readers may meet it.
 inline TArkusz Tabela(int kolumny, std::initializer_list<Wiersz> wiersze) {
-  TArkusz a(kolumny, 1);
-  int w = 1;
-  for (const Wiersz& wiersz : wiersze) {
-    a.UstawLiczbeWierszy(w + 1);
-    for (int k = 0; k < static_cast<int>(wiersz.size()); ++k) a.UstawKomorke(k, w, wiersz[k]);
-    ++w;
-  }
-  return a;
-}
-
-// The length table: caption and length text in row 0.
-inline TArkusz Dlugosc(const std::string& tekst) {
-  TArkusz a(2, 1);
-  a.UstawKomorke(0, 0, "L [mm] =");
-  a.UstawKomorke(1, 0, tekst);
-  return a;
+  return TabelaWierszy(kolumny, wiersze);
 }
 
 // A model of the given length (read through the length table), ready for the table readers.

@@ -1,21 +1,12 @@
-// One QApplication for the whole test program, on the offscreen platform.
+// The application of the settings tests.
 #pragma once
 
-#include <QApplication>
-#include <cstdlib>
+#include "tests/common/AplikacjaOffscreen.h"
 
 namespace travo {
 
 inline QApplication& AplikacjaWidgetow() {
-  static int argc = 1;
-  static char nazwa[] = "test_settings";
-  static char* argv[] = {nazwa, nullptr};
-  // Lives until the process ends: Qt objects may still be destroyed after main.
-  static QApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
+  return AplikacjaOffscreen("test_settings");
 }
 
 }  // namespace travo
