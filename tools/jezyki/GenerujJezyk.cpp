@@ -1,21 +1,11 @@
 // Build tool: turns a readable language source into a shipped language file.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "tools/CzytanieTekstu.h"
 #include "tools/jezyki/ZrodloJezyka.h"
 
 namespace {
-
-bool CzytajTekst(const char* sciezka, std::string& tekst) {
-  std::ifstream plik(sciezka, std::ios::binary);
-  if (!plik) return false;
-  std::ostringstream bufor;
-  bufor << plik.rdbuf();
-  tekst = bufor.str();
-  return !plik.bad();
-}
 
 // Comments of the shipped records read like those the program appends.
 constexpr const char* kPrefiks = "TRAVO; ";
@@ -31,7 +21,7 @@ int main(int argc, char** argv) {
     std::string tekst, csv, blad;
     travo::TZrodloJezyka zrodlo;
     std::vector<travo::TRekordSlownika> rekordy;
-    if (!CzytajTekst(argv[1], tekst) || (argc == 4 && !CzytajTekst(argv[3], csv))) {
+    if (!travo::CzytajTekst(argv[1], tekst) || (argc == 4 && !travo::CzytajTekst(argv[3], csv))) {
       std::cerr << "travo_jezyki: cannot read " << (argc == 4 ? argv[3] : argv[1]) << "\n";
       return 1;
     }

@@ -1,23 +1,9 @@
 // Build tool: turns the readable profiles source into the program's ProfilesBase.DAT.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "tools/CzytanieTekstu.h"
 #include "tools/katalog/ZapisBazy.h"
-
-namespace {
-
-bool CzytajTekst(const char* sciezka, std::string& tekst) {
-  std::ifstream plik(sciezka, std::ios::binary);
-  if (!plik) return false;
-  std::ostringstream bufor;
-  bufor << plik.rdbuf();
-  tekst = bufor.str();
-  return !plik.bad();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -27,7 +13,7 @@ int main(int argc, char** argv) {
   try {
     std::string csv, bajty, blad;
     int profile = 0;
-    if (!CzytajTekst(argv[1], csv)) {
+    if (!travo::CzytajTekst(argv[1], csv)) {
       std::cerr << "travo_katalog: cannot read " << argv[1] << "\n";
       return 1;
     }
