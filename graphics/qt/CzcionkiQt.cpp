@@ -8,11 +8,12 @@ namespace travo {
 
 bool ZarejestrujCzcionkiTahoma(const std::string& katalog) {
   if (QFontDatabase::hasFamily("Tahoma")) return true;
-  const QString k = QString::fromStdString(katalog);
-  for (const char* plik : {"/tahoma.ttf", "/tahomabd.ttf"}) {
-    const QString sciezka = k + plik;
-    if (QFile::exists(sciezka)) QFontDatabase::addApplicationFont(sciezka);
-  }
+  // Only the regular face: the bold file of that package carries the regular
+  // outlines under a bold name, so bold text drawn with it looks regular.
+  // Without it Qt emboldens the regular face, and bold captions and titles
+  // stand out as they should.
+  const QString sciezka = QString::fromStdString(katalog) + "/tahoma.ttf";
+  if (QFile::exists(sciezka)) QFontDatabase::addApplicationFont(sciezka);
   return QFontDatabase::hasFamily("Tahoma");
 }
 

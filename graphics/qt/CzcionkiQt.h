@@ -10,9 +10,9 @@ namespace travo {
 inline constexpr const char* kKatalogCzcionekTahoma = "/usr/share/wine/fonts";
 inline constexpr const char* kCzcionkaZastepcza = "DejaVu Sans";
 
-// Registers tahoma.ttf and tahomabd.ttf from `katalog` with the application's
-// font database (a QGuiApplication must exist). True when the family "Tahoma"
-// is available afterwards; registering twice is harmless.
+// Registers tahoma.ttf from `katalog` with the application's font database
+// (a QGuiApplication must exist); bold is emboldened from it. True when the
+// family "Tahoma" is available afterwards; registering twice is harmless.
 bool ZarejestrujCzcionkiTahoma(const std::string& katalog = kKatalogCzcionekTahoma);
 
 // The family that draws a face named `nazwa`: the face itself when the font

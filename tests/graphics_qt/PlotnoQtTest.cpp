@@ -222,6 +222,32 @@ TEST(CzcionkiQt, TahomaFromTheWineFonts) {
   EXPECT_GT(p.SzerokoscTekstu("Oj"), 0);
 }
 
+// Bold text must carry visibly more ink than regular text: the caption's
+// and the report title's bold style is how the user sees a found profile.
+TEST(CzcionkiQt, BoldTahomaIsHeavierThanRegular) {
+  AplikacjaQt();
+  if (!QFile::exists(QString(kKatalogCzcionekTahoma) + "/tahoma.ttf"))
+    GTEST_SKIP() << "fonts-wine not installed";
+  ZarejestrujCzcionkiTahoma();
+  const auto tusz = [](bool pogrubiona) {
+    QImage obraz(300, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+      TPlotnoQt p(obraz);
+      p.Czcionka.Rozmiar = 14;
+      p.Czcionka.Pogrubiona = pogrubiona;
+      p.Tekst(5, 5, "Szyna 41x41 żółć");
+    }
+    int ciemne = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) ciemne += qGray(obraz.pixel(x, y)) < 128;
+    return ciemne;
+  };
+  const int zwykly = tusz(false);
+  ASSERT_GT(zwykly, 0);
+  EXPECT_GT(tusz(true), zwykly * 5 / 4);
+}
+
 TEST(CzcionkiQt, UnknownFacesFallBackToDejaVuSans) {
   AplikacjaQt();
   EXPECT_EQ(RodzinaCzcionki("No Such Face 0x7f"), "DejaVu Sans");
