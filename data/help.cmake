@@ -2,7 +2,7 @@
 # sources in data/help into bin, where the help window looks for them.
 set(travo_pomoc_skrypt ${CMAKE_CURRENT_SOURCE_DIR}/help/ZnacznikiDoRtf.cmake)
 set(travo_pomoc_pliki)
-foreach(jezyk PLK ENU)
+foreach(jezyk PLK ENU DEU)
   set(zrodlo ${CMAKE_CURRENT_SOURCE_DIR}/help/Instrukcja.${jezyk}.txt)
   set(cel ${TRAVO_BIN_DIR}/TORVENH.${jezyk})
   add_custom_command(

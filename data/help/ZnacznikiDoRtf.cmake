@@ -19,7 +19,8 @@ set(znaki_unicode
   "≤" 8804 "<" "≥" 8805 ">" "≈" 8776 "~" "±" 177 "+" "→" 8594 ">" "←" 8592 "<" "↔" 8596 "-"
   "−" 8722 "-" "•" 8226 "*" "≠" 8800 "#" "½" 189 "." "µ" 181 "u" "Δ" 916 "D"
   "↓" 8595 "v" "↑" 8593 "^" "©" 169 "c" "°" 176 "o" "²" 178 "2" "³" 179 "3" "σ" 963 "s"
-  "é" 233 e "ü" 252 u "ö" 246 o "ä" 228 a "ß" 223 s " " 160 "\\'a0")
+  "é" 233 e "ü" 252 u "ö" 246 o "ä" 228 a "ß" 223 s " " 160 "\\'a0"
+  "Ä" 196 A "Ö" 214 O "Ü" 220 U)
 
 # Paragraph and character formatting of each kind of block. Sizes are in
 # half-points; colours index the colour table below.
