@@ -18,6 +18,7 @@ set(wymagane
   ${program}/TORVENL.DEU
   ${program}/TORVENH.PLK
   ${program}/TORVENH.ENU
+  ${program}/TORVENH.DEU
   ${program}/pictures/ImageLogoNaJasnaKoszulke.png
   ${program}/pictures/ImageLogoNaCiemnaKoszulke.png
   ${program}/pictures/ImagePrnLogo.png
