@@ -183,6 +183,22 @@ void BM_LapackDpbtrf(benchmark::State& state) {
   state.counters["rel_diff"] = roznica / skala;
 }
 
+// The beam's n nodes as a frame model sized by UtworzModel: a chain of
+// elements, one material set each, the restraints and the permanent loads.
+void WypelnijModel(TModelMES& m, const TBelka& b, int n) {
+  for (int k = 1; k <= n; ++k) m.WspX[static_cast<std::size_t>(k)] = b.x[static_cast<std::size_t>(k)];
+  for (int e = 1; e < n; ++e) {
+    m.ElemWezel1[static_cast<std::size_t>(e)] = e;
+    m.ElemWezel2[static_cast<std::size_t>(e)] = e + 1;
+    m.ElemMaterial[static_cast<std::size_t>(e)] = e;
+    m.MaterialE[static_cast<std::size_t>(e)] = E;
+    m.MaterialA[static_cast<std::size_t>(e)] = A;
+    m.MaterialJ[static_cast<std::size_t>(e)] = J;
+  }
+  std::copy(b.wiezy.begin(), b.wiezy.end(), m.Warunki.begin());
+  std::copy(b.stale.begin(), b.stale.end(), m.Obciazenia.begin());
+}
+
 // One whole profile evaluation as the program runs it: assembly, factorisation,
 // permanent case, then the variable case on the same factorisation.
 void BM_ModelMES_ObliczIObliczPonownie(benchmark::State& state) {
@@ -191,17 +207,7 @@ void BM_ModelMES_ObliczIObliczPonownie(benchmark::State& state) {
   for (auto _ : state) {
     TModelMES m;
     m.UtworzModel(n, n - 1, n - 1);
-    for (int k = 1; k <= n; ++k) m.WspX[static_cast<std::size_t>(k)] = b.x[static_cast<std::size_t>(k)];
-    for (int e = 1; e < n; ++e) {
-      m.ElemWezel1[static_cast<std::size_t>(e)] = e;
-      m.ElemWezel2[static_cast<std::size_t>(e)] = e + 1;
-      m.ElemMaterial[static_cast<std::size_t>(e)] = e;
-      m.MaterialE[static_cast<std::size_t>(e)] = E;
-      m.MaterialA[static_cast<std::size_t>(e)] = A;
-      m.MaterialJ[static_cast<std::size_t>(e)] = J;
-    }
-    std::copy(b.wiezy.begin(), b.wiezy.end(), m.Warunki.begin());
-    std::copy(b.stale.begin(), b.stale.end(), m.Obciazenia.begin());
+    WypelnijModel(m, b, n);
     if (!m.Oblicz()) state.SkipWithError("Oblicz failed");
     std::copy(b.zmienne.begin(), b.zmienne.end(), m.Obciazenia.begin());
     if (!m.ObliczPonownie()) state.SkipWithError("ObliczPonownie failed");
@@ -219,17 +225,7 @@ void BM_ModelMES_DwaPrzypadki(benchmark::State& state) {
   TDrugiPrzypadekMES zmienne;
   for (auto _ : state) {
     m.UtworzModel(n, n - 1, n - 1);
-    for (int k = 1; k <= n; ++k) m.WspX[static_cast<std::size_t>(k)] = b.x[static_cast<std::size_t>(k)];
-    for (int e = 1; e < n; ++e) {
-      m.ElemWezel1[static_cast<std::size_t>(e)] = e;
-      m.ElemWezel2[static_cast<std::size_t>(e)] = e + 1;
-      m.ElemMaterial[static_cast<std::size_t>(e)] = e;
-      m.MaterialE[static_cast<std::size_t>(e)] = E;
-      m.MaterialA[static_cast<std::size_t>(e)] = A;
-      m.MaterialJ[static_cast<std::size_t>(e)] = J;
-    }
-    std::copy(b.wiezy.begin(), b.wiezy.end(), m.Warunki.begin());
-    std::copy(b.stale.begin(), b.stale.end(), m.Obciazenia.begin());
+    WypelnijModel(m, b, n);
     zmienne.Obciazenia = b.zmienne;
     const TModelMES::TWynikDwoch w = m.Oblicz(zmienne);
     if (!w.pierwszy || !w.drugi) state.SkipWithError("Oblicz failed");
