@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/PrzesiewanieProfili.h"
+
 namespace travo {
 
 namespace {
@@ -83,12 +85,18 @@ bool SprawdzUgiecia(TObliczenia& obl, double x) {
   return wynik;
 }
 
-bool OcenProfil(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
-                const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
-                const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, const TRekordBazyDanych& profil,
-                double x, bool& naprezeniaOk, bool& ugieciaOk) {
+namespace {
+
+// One whole evaluation; `kompletna` tells whether it wrote every result value
+// (the analysis ran to the end and a stress was computed). An incomplete one
+// leaves values of earlier evaluations standing.
+bool Ocen(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+          const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+          const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, const TRekordBazyDanych& profil, double x,
+          bool& naprezeniaOk, bool& ugieciaOk, bool& kompletna) {
   naprezeniaOk = false;
   ugieciaOk = false;
+  kompletna = false;
   TWynikiOceny& w = obl.Wyniki;
   try {
     w.CiezarWlasciwyBelki = profil.Masa_N_m;
@@ -106,29 +114,38 @@ bool OcenProfil(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpo
   ObliczUgieciaWzgledne(obl);
   naprezeniaOk = SprawdzNaprezenia(obl, profil);
   ugieciaOk = SprawdzUgiecia(obl, x);
+  kompletna = obl.LiczbaWezlowObl > 0 && profil.WskaznikWx_m3 >= kMinWskaznik;
   return naprezeniaOk && ugieciaOk;
 }
 
-bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil,
-                double x, bool& naprezeniaOk, bool& ugieciaOk) {
-  return OcenProfil(obl, model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
-                    profil, x, naprezeniaOk, ugieciaOk);
+bool Ocen(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil, double x,
+          bool& naprezeniaOk, bool& ugieciaOk, bool& kompletna) {
+  return Ocen(obl, model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
+              profil, x, naprezeniaOk, ugieciaOk, kompletna);
 }
 
-TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
-                           TRekordBazyDanych& ParametrySzyny, bool& BezOdswiezania,
-                           const std::function<void()>& przetworzZdarzenia) {
-  TWynikWyboru wynik;
-  if (lista.empty()) {
-    BezOdswiezania = false;
-    return wynik;
-  }
-  // Dry run: fills the node table and results shown when nothing passes; with
-  // no section modulus no stress is computed.
+// Dry run: fills the node table and results shown when nothing passes; with
+// no section modulus no stress is computed.
+void SuchyPrzebieg(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
+                   TRekordBazyDanych& ParametrySzyny, TWynikWyboru& wynik) {
   ParametrySzyny = lista.front().Profil;
   ParametrySzyny.WskaznikWx_m3 = 0;
   OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk);
+}
 
+std::size_t ZaznaczoneOd(const TListaProfili& lista, std::size_t od) {
+  std::size_t ile = 0;
+  for (std::size_t i = od; i < lista.size(); ++i) ile += lista[i].Zaznaczony ? 1 : 0;
+  return ile;
+}
+
+// The selection rule as it stands: every ticked profile in list order gets a
+// whole evaluation until one passes.
+TWynikWyboru WybierzPoKolei(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
+                            TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
+                            const std::function<void()>& przetworzZdarzenia) {
+  TWynikWyboru wynik;
+  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik);
   // The list is read by index each time: pending events processed between
   // profiles may change the ticks.
   for (std::size_t i = 0; i < lista.size(); ++i) {
@@ -142,6 +159,96 @@ TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
     }
     if (!BezOdswiezania && przetworzZdarzenia) przetworzZdarzenia();
   }
+  return wynik;
+}
+
+// Worth screening only when several ticked profiles are still to come: the
+// beam's own analysis costs about what one whole evaluation costs.
+constexpr std::size_t kOplacalnePrzesiewanie = 3;
+
+// The same rule, with profiles that certainly fail passed over instead of
+// evaluated. It leaves every state the rule as it stands leaves. A whole
+// evaluation of an ordinary profile writes every value an evaluation writes,
+// so nothing of the profiles passed over before it could have remained; the
+// last profile passed over is evaluated after all when what follows it is
+// not such an evaluation: a profile out of the ordinary, whose evaluation may
+// stop early and leave earlier values standing, or the end of the search.
+// Should an evaluation of an ordinary profile stop early all the same, it
+// gives up with false and the caller runs the rule as it stands.
+bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
+                           TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
+                           const std::function<void()>& przetworzZdarzenia, TWynikWyboru& wynik) {
+  wynik = TWynikWyboru{};
+  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik);
+  TPrzesiewanieProfili& sito = obl.Przesiewanie();
+  bool sitoGotowe = false, sitoMozliwe = true;
+  int pominiety = -1;  // the last profile passed over since the last whole evaluation of an ordinary one
+
+  // A whole evaluation of the profile at i; 1 when it passes, 0 when it
+  // fails, -1 when it stopped early with profiles passed over before it.
+  const auto ocen = [&](std::size_t i) {
+    bool kompletna = false;
+    if (Ocen(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna)) {
+      wynik.Znaleziony = true;
+      wynik.Indeks = static_cast<int>(i);
+      return 1;
+    }
+    if (!kompletna && pominiety >= 0) return -1;
+    if (kompletna) pominiety = -1;
+    return 0;
+  };
+
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    if (!lista[i].Zaznaczony) continue;
+    wynik.BrakZaznaczonych = false;
+    ParametrySzyny = lista[i].Profil;
+    if (sitoGotowe && sito.NaPewnoOdpada(ParametrySzyny, kGranicaUgiecia)) {
+      pominiety = static_cast<int>(i);
+    } else {
+      if (pominiety >= 0 && !sito.ProfilZwykly(ParametrySzyny)) {
+        ParametrySzyny = lista[static_cast<std::size_t>(pominiety)].Profil;
+        const int z = ocen(static_cast<std::size_t>(pominiety));
+        if (z != 0) return z > 0;
+        ParametrySzyny = lista[i].Profil;
+      }
+      const int z = ocen(i);
+      if (z != 0) return z > 0;
+      // The screening measures its margin on this evaluation, so it must be an ordinary profile's.
+      if (!sitoGotowe && sitoMozliwe && TPrzesiewanieProfili::ProfilZwykly(ParametrySzyny) &&
+          ZaznaczoneOd(lista, i + 1) >= kOplacalnePrzesiewanie)
+        sitoGotowe = sitoMozliwe = sito.Przygotuj(model, obl, ParametrySzyny);
+    }
+    if (!BezOdswiezania && przetworzZdarzenia) przetworzZdarzenia();
+  }
+  // The last profile reached was passed over: its whole evaluation ends the search.
+  return pominiety < 0 || ocen(static_cast<std::size_t>(pominiety)) >= 0;
+}
+
+}  // namespace
+
+bool OcenProfil(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
+                const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, const TRekordBazyDanych& profil,
+                double x, bool& naprezeniaOk, bool& ugieciaOk) {
+  bool kompletna = false;
+  return Ocen(obl, L, podpory, skupione, rozlozone, profil, x, naprezeniaOk, ugieciaOk, kompletna);
+}
+
+bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil,
+                double x, bool& naprezeniaOk, bool& ugieciaOk) {
+  return OcenProfil(obl, model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
+                    profil, x, naprezeniaOk, ugieciaOk);
+}
+
+TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
+                           TRekordBazyDanych& ParametrySzyny, bool& BezOdswiezania,
+                           const std::function<void()>& przetworzZdarzenia) {
+  TWynikWyboru wynik;
+  // The echo files must show every evaluation, so that mode keeps them all.
+  if (!lista.empty() &&
+      (obl.EchoObliczen ||
+       !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, wynik)))
+    wynik = WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia);
   BezOdswiezania = false;
   return wynik;
 }

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "analysis/PowodyWezla.h"
+#include "analysis/PrzesiewanieProfili.h"
 
 namespace travo {
 
@@ -28,6 +29,16 @@ std::size_t U(std::int64_t i) {
 }
 
 }  // namespace
+
+TObliczenia::TObliczenia() = default;
+TObliczenia::~TObliczenia() = default;
+TObliczenia::TObliczenia(TObliczenia&&) = default;
+TObliczenia& TObliczenia::operator=(TObliczenia&&) = default;
+
+TPrzesiewanieProfili& TObliczenia::Przesiewanie() {
+  if (!przesiewanie_) przesiewanie_ = std::make_unique<TPrzesiewanieProfili>();
+  return *przesiewanie_;
+}
 
 void TObliczenia::ZwolnijWezly() {
   wezly_.clear();

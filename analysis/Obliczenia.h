@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "model/AnalizaDanychArkuszy.h"
 
 namespace travo {
+
+class TPrzesiewanieProfili;
 
 // Young's modulus of the rail steel [N/m²], the same for every profile.
 inline constexpr double kModulYounga = 205'000'000'000.0;
@@ -30,6 +33,14 @@ class TObliczenia {
   TModelMES ModelMES;                // frame model of the last analysis
   bool EchoObliczen = false;         // write the four echo files in the current directory
   TWynikiOceny Wyniki;               // values of the last profile evaluation
+
+  TObliczenia();
+  ~TObliczenia();
+  TObliczenia(TObliczenia&&);
+  TObliczenia& operator=(TObliczenia&&);
+
+  // The profile screening of this analysis' searches, made on first use.
+  TPrzesiewanieProfili& Przesiewanie();
 
   // Builds the node table for a beam of length L [mm] carrying the given
   // tables and its own weight `Masa_N_m` [N/m]; `ciezarWlasny` receives the
@@ -65,6 +76,10 @@ class TObliczenia {
   // be written.
   bool ObliczPrzypadki(double E, double A, double J);
 
+  // A straight beam stands when two supports hold it, or one fixed support
+  // does, and it can bend at all (E·J positive and finite).
+  bool UkladNiezmienny(double E, double J) const;
+
   // Numbered node k (1 … LiczbaWezlowObl) and its position [mm].
   PRekordWezlowy Wezel(std::int32_t k) const { return wezly_[static_cast<std::size_t>(k - 1)]; }
   std::int32_t PozycjaWezla(std::int32_t k) const { return pozycjeWezlow_[static_cast<std::size_t>(k - 1)]; }
@@ -92,7 +107,6 @@ class TObliczenia {
   double RozlozCiezarWlasny(double q);
   bool Numeruj();
   void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
-  bool UkladNiezmienny(double E, double J) const;
   void UstawObciazenia(bool stale, std::vector<double>& obciazenia) const;
   bool ObliczPrzypadkiZEchem();
 
@@ -135,6 +149,7 @@ class TObliczenia {
     std::vector<std::uint64_t> podpory, skupione, rozlozone;
   };
   TUkladWezlow uklad_;
+  std::unique_ptr<TPrzesiewanieProfili> przesiewanie_;
 };
 
 }  // namespace travo

@@ -1,7 +1,8 @@
 // Fuzz harness of the whole calculation: grid texts read into the beam model,
 // the geometry tests, then one profile evaluated, with the invariants that any
 // input must keep: ordered tables, finite results, envelopes with max ≥ min,
-// and supports that carry the applied loads plus the self weight (to round-off).
+// and supports that carry the applied loads plus the self weight (to round-off);
+// then a profile search around that profile against every profile in turn.
 //
 // Input: text lines. Line 0 is "L|profile|J|mass" (the profile a number 0 … 3;
 // profile 3 takes its second moment of area [m⁴] and weight [N/m] from the
@@ -10,6 +11,7 @@
 #include "analysis/Obliczenia.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -295,6 +297,108 @@ void SprawdzWezly(TObliczenia& obl, const TAnalizaDanychArkuszy& m) {
   }
 }
 
+// Bit for bit, NaN included.
+bool TeSame(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool TeSameRekordy(const TRekordWezlowy& a, const TRekordWezlowy& b) {
+  const double x[] = {a.silaStala,
+                      a.silaZmienna,
+                      a.maxUgiecie,
+                      a.minUgiecie,
+                      a.maxMomentL,
+                      a.minMomentL,
+                      a.maxMomentP,
+                      a.minMomentP,
+                      a.maxPoprzecznaL,
+                      a.minPoprzecznaL,
+                      a.maxPoprzecznaP,
+                      a.minPoprzecznaP,
+                      a.MaxReakcja,
+                      a.MinReakcja,
+                      a.MaxMomentPodporowy,
+                      a.MinMomentPodporowy,
+                      a.MaxUgieciePrzeslaWzgledne};
+  const double y[] = {b.silaStala,
+                      b.silaZmienna,
+                      b.maxUgiecie,
+                      b.minUgiecie,
+                      b.maxMomentL,
+                      b.minMomentL,
+                      b.maxMomentP,
+                      b.minMomentP,
+                      b.maxPoprzecznaL,
+                      b.minPoprzecznaL,
+                      b.maxPoprzecznaP,
+                      b.minPoprzecznaP,
+                      b.MaxReakcja,
+                      b.MinReakcja,
+                      b.MaxMomentPodporowy,
+                      b.MinMomentPodporowy,
+                      b.MaxUgieciePrzeslaWzgledne};
+  for (size_t i = 0; i < std::size(x); ++i)
+    if (!TeSame(x[i], y[i])) return false;
+  return a.nrWezel == b.nrWezel && a.podpora == b.podpora && a.utwierdzenie == b.utwierdzenie;
+}
+
+bool TeSameWyniki(const TWynikiOceny& a, const TWynikiOceny& b) {
+  return TeSame(a.CiezarWlasciwyBelki, b.CiezarWlasciwyBelki) && TeSame(a.PrzekrojBelki, b.PrzekrojBelki) &&
+         TeSame(a.MomentBezwladnosciBelki, b.MomentBezwladnosciBelki) &&
+         TeSame(a.CiezarCalkowityBelki, b.CiezarCalkowityBelki) &&
+         TeSame(a.SumaObciazenStalych, b.SumaObciazenStalych) &&
+         TeSame(a.SumaObciazenZmiennych, b.SumaObciazenZmiennych) &&
+         TeSame(a.MaxNaprezenieObl, b.MaxNaprezenieObl) &&
+         TeSame(a.EkstremalneUgiecie, b.EkstremalneUgiecie) &&
+         TeSame(a.MinUgiecieWzgledne, b.MinUgiecieWzgledne);
+}
+
+// A search over a list of rails around the fuzzed one, two of them placed on
+// its limits, must end exactly where evaluating every ticked profile in turn
+// ends: the same profile, flags and every value of the node table. (The
+// search passes over profiles that certainly fail without analysing them.)
+void SprawdzWybor(const TAnalizaDanychArkuszy& m, const TRekordBazyDanych& profil,
+                  const TWynikiOceny& ocena) {
+  TListaProfili lista{{Profil(0, 0, 0), true}, {profil, true}};
+  TRekordBazyDanych naNaprezeniu = profil, naUgieciu = profil, bezWskaznika = profil;
+  naNaprezeniu.MaxNapr_kPa = ocena.MaxNaprezenieObl;
+  naUgieciu.MomentJx_m4 *= kGranicaUgiecia / ocena.MinUgiecieWzgledne;
+  bezWskaznika.WskaznikWx_m3 = 0;
+  for (const TRekordBazyDanych& p : {naNaprezeniu, Profil(1, 0, 0), bezWskaznika, naUgieciu, Profil(2, 0, 0)})
+    lista.push_back({p, true});
+
+  TObliczenia kolejno;
+  TWynikWyboru wzor;
+  TRekordBazyDanych szynaWzoru = lista.front().Profil;
+  szynaWzoru.WskaznikWx_m3 = 0;
+  OcenProfil(kolejno, m, szynaWzoru, kGranicaUgiecia, wzor.NaprezeniaOk, wzor.UgieciaOk);
+  for (size_t i = 0; i < lista.size(); ++i) {
+    wzor.BrakZaznaczonych = false;
+    szynaWzoru = lista[i].Profil;
+    if (OcenProfil(kolejno, m, szynaWzoru, kGranicaUgiecia, wzor.NaprezeniaOk, wzor.UgieciaOk)) {
+      wzor.Znaleziony = true;
+      wzor.Indeks = static_cast<int>(i);
+      break;
+    }
+  }
+
+  TObliczenia obl;
+  TRekordBazyDanych szyna;
+  bool bezOdswiezania = false;
+  const TWynikWyboru w = WybierzProfil(obl, m, lista, szyna, bezOdswiezania);
+  TRAVO_WYMAGAJ(w.Znaleziony == wzor.Znaleziony && w.Indeks == wzor.Indeks);
+  TRAVO_WYMAGAJ(w.NaprezeniaOk == wzor.NaprezeniaOk && w.UgieciaOk == wzor.UgieciaOk);
+  TRAVO_WYMAGAJ(szyna.NazwaProfila == szynaWzoru.NazwaProfila &&
+                TeSame(szyna.MomentJx_m4, szynaWzoru.MomentJx_m4) &&
+                TeSame(szyna.MaxNapr_kPa, szynaWzoru.MaxNapr_kPa) &&
+                TeSame(szyna.WskaznikWx_m3, szynaWzoru.WskaznikWx_m3));
+  TRAVO_WYMAGAJ(TeSameWyniki(obl.Wyniki, kolejno.Wyniki));
+  TRAVO_WYMAGAJ(obl.LiczbaWezlowObl == kolejno.LiczbaWezlowObl);
+  for (std::int32_t k = 1; k <= obl.LiczbaWezlowObl; ++k)
+    TRAVO_WYMAGAJ(obl.PozycjaWezla(k) == kolejno.PozycjaWezla(k) &&
+                  TeSameRekordy(*obl.Wezel(k), *kolejno.Wezel(k)));
+}
+
 }  // namespace
 }  // namespace travo
 
@@ -322,5 +426,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
                 1e-9 * we.profil.Masa_N_m * L / 1000);
   SprawdzWezly(obl, model);
   SprawdzRownowage(obl, model, obl.Wyniki.CiezarCalkowityBelki);
+  SprawdzWybor(model, we.profil, obl.Wyniki);
   return 0;
 }

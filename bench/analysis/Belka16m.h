@@ -19,7 +19,7 @@ inline TAnalizaDanychArkuszy Belka16m(double skala) {
   return m;
 }
 
-// A light profile that fails on this beam, so every check runs to the end.
+// A light profile: it carries the beam as given and fails when the forces are 1000 times larger.
 inline const TRekordBazyDanych kProfil16m{"41x41x2,5", 30.0, 3.5e-4, 9.0e-8, 4.2e-6, 0.041, 235000};
 
 }  // namespace travo::bench

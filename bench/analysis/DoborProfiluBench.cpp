@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "analysis/DoborProfilu.h"
+#include "analysis/PrzesiewanieProfili.h"
 #include "bench/analysis/Belka16m.h"
 #include "files/IObaza.h"
 
@@ -90,6 +91,62 @@ void BM_WybierzProfilNicNiePrzechodzi(benchmark::State& state) {
   state.counters["profile"] = static_cast<double>(lista.size());
 }
 BENCHMARK(BM_WybierzProfilNicNiePrzechodzi)->Unit(benchmark::kMicrosecond);
+
+// A catalogue of 250 profiles, from the light one to one 25 times as stiff
+// and strong, every one ticked, on the same beam: none passes.
+TListaProfili Katalog250() {
+  TListaProfili lista;
+  for (int i = 0; i < 250; ++i) {
+    TRekordBazyDanych p = kProfil;
+    p.NazwaProfila = std::to_string(i);
+    p.Masa_N_m *= 1 + i / 25.0;
+    p.Przekroj_m2 *= 1 + i / 25.0;
+    p.MomentJx_m4 *= 1 + i / 10.0;
+    p.WskaznikWx_m3 *= 1 + i / 10.0;
+    lista.push_back({p, true});
+  }
+  return lista;
+}
+
+void BM_WybierzProfil250NicNiePrzechodzi(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1000);
+  const TListaProfili lista = Katalog250();
+  TObliczenia o;
+  TRekordBazyDanych szyna;
+  bool bezOdswiezania = false;
+  for (auto _ : state) {
+    const TWynikWyboru w = WybierzProfil(o, m, lista, szyna, bezOdswiezania, [] {});
+    if (w.Znaleziony) state.SkipWithError("a profile passed");
+  }
+  state.counters["odrzucone"] = benchmark::Counter(static_cast<double>(o.Przesiewanie().LiczbaOdrzuconych()),
+                                                   benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WybierzProfil250NicNiePrzechodzi)->Unit(benchmark::kMicrosecond);
+
+// The screening's parts: the beam's analysis with unit stiffness and the
+// margin, then the rejection of one profile.
+void BM_PrzygotujPrzesiewanie16m(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1);
+  TObliczenia o;
+  bool nap = false, ugi = false;
+  OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi);
+  TPrzesiewanieProfili sito;
+  for (auto _ : state)
+    if (!sito.Przygotuj(m, o, kProfil)) state.SkipWithError("the beam cannot be screened");
+}
+BENCHMARK(BM_PrzygotujPrzesiewanie16m)->Unit(benchmark::kMicrosecond);
+
+void BM_NaPewnoOdpada16m(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1000);
+  TObliczenia o;
+  bool nap = false, ugi = false;
+  OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi);
+  TPrzesiewanieProfili sito;
+  if (!sito.Przygotuj(m, o, kProfil)) state.SkipWithError("the beam cannot be screened");
+  for (auto _ : state)
+    if (!sito.NaPewnoOdpada(kProfil, kGranicaUgiecia)) state.SkipWithError("the profile was not rejected");
+}
+BENCHMARK(BM_NaPewnoOdpada16m)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace travo

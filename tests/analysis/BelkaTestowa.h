@@ -52,6 +52,55 @@ inline bool Analizuj(TObliczenia& o, const TBelka& b, double q = 0, double EJ_J 
   return Generuj(o, b, q) && o.ObliczPrzypadki(E, A, EJ_J);
 }
 
+// Everything an evaluation leaves behind, flags and node numbers included;
+// the frame model only when the evaluation got as far as building one (a beam
+// that cannot stand is refused before, and the model of the evaluation before
+// it stays).
+inline std::vector<double> Stan(const TObliczenia& o, bool wynik, bool zModelem) {
+  std::vector<double> s{double(wynik), double(o.LiczbaWezlowObl), double(o.TabObl.size())};
+  const TWynikiOceny& w = o.Wyniki;
+  s.insert(s.end(), {w.CiezarWlasciwyBelki, w.PrzekrojBelki, w.MomentBezwladnosciBelki,
+                     w.CiezarCalkowityBelki, w.SumaObciazenStalych, w.SumaObciazenZmiennych,
+                     w.MaxNaprezenieObl, w.EkstremalneUgiecie, w.MinUgiecieWzgledne});
+  for (std::size_t i = 0; i < o.TabObl.size(); ++i) {
+    const PRekordWezlowy r = o.TabObl[i];
+    if (r == nullptr) continue;
+    s.insert(s.end(), {double(i),
+                       double(r->nrWezel),
+                       double(r->podpora),
+                       double(r->obciazenie),
+                       double(r->odczyt),
+                       double(r->utwierdzenie),
+                       double(r->SkokPoprzecznejStale),
+                       double(r->SkokPoprzecznejZmienne),
+                       double(r->DodatkowyPunktDlaPoprzecznej),
+                       r->silaStala,
+                       r->silaZmienna,
+                       r->maxUgiecie,
+                       r->minUgiecie,
+                       r->maxMomentL,
+                       r->minMomentL,
+                       r->maxMomentP,
+                       r->minMomentP,
+                       r->maxPoprzecznaL,
+                       r->minPoprzecznaL,
+                       r->maxPoprzecznaP,
+                       r->minPoprzecznaP,
+                       r->maxNaprezenie,
+                       r->minNaprezenie,
+                       r->MaxUgieciePrzeslaWzgledne,
+                       r->MaxReakcja,
+                       r->MinReakcja,
+                       r->MaxMomentPodporowy,
+                       r->MinMomentPodporowy});
+  }
+  if (!zModelem) return s;
+  const TModelMES& m = o.ModelMES;
+  for (const auto* v : {&m.WspX, &m.Przemieszczenia, &m.Reakcje, &m.N, &m.T, &m.M1, &m.M2, &m.Obciazenia})
+    s.insert(s.end(), v->begin(), v->end());
+  return s;
+}
+
 inline std::vector<int> PozycjeRekordow(const TObliczenia& o) {
   std::vector<int> p;
   for (std::size_t i = 0; i < o.TabObl.size(); ++i)

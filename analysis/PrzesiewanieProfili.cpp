@@ -1,0 +1,255 @@
+// Profile screening: the beam analysed once with unit stiffness, every profile's envelopes as weighted sums.
+#include "analysis/PrzesiewanieProfili.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "analysis/Obliczenia.h"
+
+namespace travo {
+
+namespace {
+
+// How far the sums may stray from a profile's own analysis, relative to the
+// size of the results. Both are eliminations of the same ill-conditioned
+// system (elements of 1 mm beside spans of metres) and their round-off grows
+// with the beam: about 1e-9 of the largest value on short beams on several
+// supports, up to 1e-3 on long cantilevers. The margin is therefore measured
+// on each beam, on a profile whose own analysis is at hand, and taken a
+// thousand times over, never below 1e-4.
+constexpr double kKrotnoscZapasu = 1000;
+constexpr double kMinZapas = 1e-4;
+
+// The bounds of an ordinary profile. Inside them its full analysis completes
+// (no pivot near zero, nothing near overflow or the 1e38 diagonal notice) and
+// computes a stress; anything else is left to the full analysis.
+constexpr double kMinJ = 1e-16, kMaxJ = 1;  // m⁴
+constexpr double kMinA = 1e-12, kMaxA = 1;  // m²
+constexpr double kMaxMasa = 1e7;            // N/m
+constexpr double kMinW = 1e-12, kMaxW = 1;  // m³
+
+bool W(double v, double od, double doo) {
+  return v >= od && v <= doo;  // NaN fails
+}
+
+}  // namespace
+
+TPrzesiewanieProfili::TPrzesiewanieProfili() : obl_(std::make_unique<TObliczenia>()) {}
+TPrzesiewanieProfili::~TPrzesiewanieProfili() = default;
+
+bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const TObliczenia& ocena,
+                                     const TRekordBazyDanych& profil) {
+  gotowe_ = false;
+  try {
+    TObliczenia& o = *obl_;
+    double ciezar = 0;
+    // The self weight's share of each node: the node table loaded with 1 N/m
+    // less the same table without it (the second generation keeps the nodes).
+    if (!o.GenerujTabObl(model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
+                         1.0, ciezar))
+      return false;
+    const std::int32_t n = o.LiczbaWezlowObl;
+    std::vector<double>& jednostkowy = robocze_;
+    jednostkowy.resize(static_cast<std::size_t>(n));
+    for (std::int32_t k = 1; k <= n; ++k)
+      jednostkowy[static_cast<std::size_t>(k - 1)] = o.Wezel(k)->silaStala;
+    if (!o.GenerujTabObl(model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
+                         0.0, ciezar) ||
+        o.LiczbaWezlowObl != n)
+      return false;
+    for (std::int32_t k = 1; k <= n; ++k)
+      jednostkowy[static_cast<std::size_t>(k - 1)] -= o.Wezel(k)->silaStala;
+    if (!o.UkladNiezmienny(1.0, 1.0) || !o.ZbudujModelMES(1.0, 1.0, 1.0)) return false;
+    gotowe_ = Rozwiaz() && Kalibruj(ocena, profil);
+  } catch (const std::exception&) {
+    gotowe_ = false;
+  }
+  return gotowe_;
+}
+
+// The three cases on one factorisation: the fixed permanent loads and the
+// unit self weight together, then the variable loads.
+bool TPrzesiewanieProfili::Rozwiaz() {
+  TObliczenia& o = *obl_;
+  TModelMES& m = o.ModelMES;
+  const std::int32_t n = o.LiczbaWezlowObl;
+  TDrugiPrzypadekMES ciezar;
+  ciezar.Obciazenia.assign(m.Obciazenia.size(), 0.0);
+  std::fill(m.Obciazenia.begin(), m.Obciazenia.end(), 0.0);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const TRekordWezlowy& r = *o.Wezel(k);
+    if (r.podpora) continue;  // a force on a support goes straight into its reaction
+    m.Obciazenia[static_cast<std::size_t>(3 * k - 1)] = -r.silaStala;
+    ciezar.Obciazenia[static_cast<std::size_t>(3 * k - 1)] = -robocze_[static_cast<std::size_t>(k - 1)];
+  }
+  const TModelMES::TWynikDwoch wynik = m.Oblicz(ciezar);
+  if (!wynik.pierwszy || !wynik.drugi) return false;
+  ZapiszPrzypadek(0);
+  if (!m.Przyjmij(ciezar)) return false;
+  ZapiszPrzypadek(1);
+
+  std::fill(m.Obciazenia.begin(), m.Obciazenia.end(), 0.0);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const TRekordWezlowy& r = *o.Wezel(k);
+    if (!r.podpora) m.Obciazenia[static_cast<std::size_t>(3 * k - 1)] = -r.silaZmienna;
+  }
+  if (!m.ObliczPonownie()) return false;
+  ZapiszPrzypadek(2);
+  WyznaczPrzesla();
+  return true;
+}
+
+// Node values of the case the model holds, read as the envelopes read them:
+// deflection downwards in mm, sagging moments just left and right of a node.
+void TPrzesiewanieProfili::ZapiszPrzypadek(int przypadek) {
+  const TObliczenia& o = *obl_;
+  const TModelMES& m = o.ModelMES;
+  const std::int32_t n = o.LiczbaWezlowObl;
+  std::vector<double>& w = w_[przypadek];
+  std::vector<double>& mom = m_[przypadek];
+  w.resize(static_cast<std::size_t>(n));
+  mom.resize(2 * static_cast<std::size_t>(n));
+  double maksW = 0, maksM = 0;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    w[i] = -1000.0 * m.Przemieszczenia[static_cast<std::size_t>(3 * k - 1)];
+    mom[2 * i] = k > 1 ? -m.M2[i] : 0.0;
+    mom[2 * i + 1] = k < n ? m.M1[i + 1] : 0.0;
+    maksW = std::max(maksW, std::fabs(w[i]));
+    maksM = std::max({maksM, std::fabs(mom[2 * i]), std::fabs(mom[2 * i + 1])});
+  }
+  maksW_[przypadek] = maksW;
+  maksM_[przypadek] = maksM;
+}
+
+// Spans as the deflection check takes them: from a support, or the beam
+// start, to the next support or the beam end; the closing node belongs to the
+// span it closes.
+void TPrzesiewanieProfili::WyznaczPrzesla() {
+  const TObliczenia& o = *obl_;
+  const auto RL = static_cast<std::int32_t>(o.TabObl.size()) - 1;
+  przesla_.clear();
+  std::int32_t d = 0, pierwszy = 0;
+  for (std::int32_t k = 1; k <= o.LiczbaWezlowObl; ++k) {
+    const std::int32_t x = o.PozycjaWezla(k);
+    if (!(o.Wezel(k)->podpora || x == RL)) continue;
+    if (x - d > 0) przesla_.push_back({pierwszy, k - 1, static_cast<double>(x - d)});
+    d = x;
+    pierwszy = k;
+  }
+}
+
+bool TPrzesiewanieProfili::ProfilZwykly(const TRekordBazyDanych& p) {
+  return W(p.MomentJx_m4, kMinJ, kMaxJ) && W(p.Przekroj_m2, kMinA, kMaxA) &&
+         W(std::fabs(p.Masa_N_m), 0, kMaxMasa) && W(p.WskaznikWx_m3, kMinW, kMaxW) &&
+         std::isfinite(p.MaxNapr_kPa);
+}
+
+// The permanent value raised or lowered by the variable one, as the
+// envelopes merge them; the larger magnitude of the two.
+static inline double Obwiednia(double stala, double zmienna) {
+  const double maks = stala + std::max(zmienna, 0.0);
+  const double min = stala + std::min(zmienna, 0.0);
+  return std::max(std::fabs(maks), std::fabs(min));
+}
+
+double TPrzesiewanieProfili::NajwiekszyMoment(double q) const {
+  const double* a = m_[0].data();
+  const double* b = m_[1].data();
+  const double* c = m_[2].data();
+  const std::size_t ile = m_[0].size();
+  double M = 0;
+  for (std::size_t i = 0; i < ile; ++i) M = std::max(M, Obwiednia(a[i] + q * b[i], c[i]));
+  return M;
+}
+
+void TPrzesiewanieProfili::UgieciaPrzesel(double q, double s, std::vector<double>& ugiecia) const {
+  const double* a = w_[0].data();
+  const double* b = w_[1].data();
+  const double* c = w_[2].data();
+  ugiecia.resize(przesla_.size());
+  for (std::size_t p = 0; p < przesla_.size(); ++p) {
+    double U = 0;
+    for (std::int32_t i = przesla_[p].pierwszy; i <= przesla_[p].ostatni; ++i)
+      U = std::max(U, Obwiednia((a[i] + q * b[i]) * s, c[i] * s));
+    ugiecia[p] = U;
+  }
+}
+
+// The sizes the round-off is measured against: the sum of the magnitudes of
+// the three parts, so that parts cancelling one another do not hide it.
+double TPrzesiewanieProfili::SkalaMomentu(double q) const {
+  return maksM_[0] + std::fabs(q) * maksM_[1] + maksM_[2];
+}
+double TPrzesiewanieProfili::SkalaUgiecia(double q, double s) const {
+  return s * (maksW_[0] + std::fabs(q) * maksW_[1] + maksW_[2]);
+}
+
+// The margin from the profile whose whole evaluation `ocena` holds: how far
+// the sums stray from it, relative to the sizes above.
+bool TPrzesiewanieProfili::Kalibruj(const TObliczenia& ocena, const TRekordBazyDanych& profil) {
+  zapas_ = 0;
+  TOszacowanie& o = oszacowanie_;
+  if (ocena.LiczbaWezlowObl != obl_->LiczbaWezlowObl || !Szacuj(profil, o)) return false;
+  double M = 0;
+  for (std::int32_t k = 1; k <= ocena.LiczbaWezlowObl; ++k) {
+    const TRekordWezlowy& r = *ocena.Wezel(k);
+    M = std::max({M, std::fabs(r.maxMomentL), std::fabs(r.minMomentL), std::fabs(r.maxMomentP),
+                  std::fabs(r.minMomentP)});
+  }
+  const double q = profil.Masa_N_m, s = 1.0 / (kModulYounga * profil.MomentJx_m4);
+  double blad = std::fabs(M - o.Moment) / SkalaMomentu(q);
+  for (const TPrzeslo& p : przesla_) {
+    double U = 0;
+    for (std::int32_t i = p.pierwszy; i <= p.ostatni; ++i) {
+      const TRekordWezlowy& r = *ocena.Wezel(i + 1);
+      U = std::max({U, std::fabs(r.maxUgiecie), std::fabs(r.minUgiecie)});
+    }
+    blad = std::max(blad, std::fabs(U - o.UgieciePrzesla[static_cast<std::size_t>(&p - przesla_.data())]) /
+                              SkalaUgiecia(q, s));
+  }
+  if (!std::isfinite(blad)) return false;
+  zapas_ = std::max(kMinZapas, kKrotnoscZapasu * blad);
+  return true;
+}
+
+bool TPrzesiewanieProfili::Oszacuj(const TRekordBazyDanych& profil, TOszacowanie& wynik) const {
+  return gotowe_ && Szacuj(profil, wynik);
+}
+
+bool TPrzesiewanieProfili::Szacuj(const TRekordBazyDanych& profil, TOszacowanie& wynik) const {
+  if (!ProfilZwykly(profil)) return false;
+  const double q = profil.Masa_N_m;
+  const double s = 1.0 / (kModulYounga * profil.MomentJx_m4);
+  wynik.Moment = NajwiekszyMoment(q);
+  wynik.TolerancjaMomentu = zapas_ * SkalaMomentu(q);
+  UgieciaPrzesel(q, s, wynik.UgieciePrzesla);
+  wynik.DlugoscPrzesla.resize(przesla_.size());
+  for (std::size_t p = 0; p < przesla_.size(); ++p) wynik.DlugoscPrzesla[p] = przesla_[p].dlugosc;
+  wynik.TolerancjaUgiecia = zapas_ * SkalaUgiecia(q, s);
+  return true;
+}
+
+bool TPrzesiewanieProfili::NaPewnoOdpada(const TRekordBazyDanych& profil, double x) const {
+  const bool odpada = Odpada(profil, x);
+  odrzucone_ += odpada ? 1 : 0;
+  return odpada;
+}
+
+bool TPrzesiewanieProfili::Odpada(const TRekordBazyDanych& profil, double x) const {
+  if (!(x > 0) || !std::isfinite(x) || !Oszacuj(profil, oszacowanie_)) return false;
+  const TOszacowanie& o = oszacowanie_;
+  // Stress: even the smallest moment the full analysis could find is too much.
+  const double naprezenie = (o.Moment - o.TolerancjaMomentu) / profil.WskaznikWx_m3 / 1000;
+  if (naprezenie > profil.MaxNapr_kPa) return true;
+  // Deflection: a span whose ratio l/f lies below x (and above the 0.001 that
+  // marks no real span) whichever deflection within the tolerance it has.
+  for (std::size_t p = 0; p < o.UgieciePrzesla.size(); ++p) {
+    const double f = o.UgieciePrzesla[p], l = o.DlugoscPrzesla[p];
+    if (f - o.TolerancjaUgiecia > l / x && f + o.TolerancjaUgiecia < l * 1000) return true;
+  }
+  return false;
+}
+
+}  // namespace travo
