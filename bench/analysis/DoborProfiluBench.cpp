@@ -78,9 +78,9 @@ TListaProfili Katalog() {
   return lista;
 }
 
-void BM_WybierzProfilNicNiePrzechodzi(benchmark::State& state) {
-  const TAnalizaDanychArkuszy m = Belka16m(1000);  // far beyond any rail
-  const TListaProfili lista = Katalog();
+// A search over the list on the beam with forces far beyond any rail, so that nothing passes.
+void SzukajNicNiePrzechodzi(benchmark::State& state, const TListaProfili& lista) {
+  const TAnalizaDanychArkuszy m = Belka16m(1000);
   TObliczenia o;
   TRekordBazyDanych szyna;
   bool bezOdswiezania = false;
@@ -89,6 +89,12 @@ void BM_WybierzProfilNicNiePrzechodzi(benchmark::State& state) {
     if (w.Znaleziony) state.SkipWithError("a profile passed");
   }
   state.counters["profile"] = static_cast<double>(lista.size());
+  state.counters["odrzucone"] = benchmark::Counter(static_cast<double>(o.Przesiewanie().LiczbaOdrzuconych()),
+                                                   benchmark::Counter::kAvgIterations);
+}
+
+void BM_WybierzProfilNicNiePrzechodzi(benchmark::State& state) {
+  SzukajNicNiePrzechodzi(state, Katalog());
 }
 BENCHMARK(BM_WybierzProfilNicNiePrzechodzi)->Unit(benchmark::kMicrosecond);
 
@@ -109,42 +115,36 @@ TListaProfili Katalog250() {
 }
 
 void BM_WybierzProfil250NicNiePrzechodzi(benchmark::State& state) {
-  const TAnalizaDanychArkuszy m = Belka16m(1000);
-  const TListaProfili lista = Katalog250();
-  TObliczenia o;
-  TRekordBazyDanych szyna;
-  bool bezOdswiezania = false;
-  for (auto _ : state) {
-    const TWynikWyboru w = WybierzProfil(o, m, lista, szyna, bezOdswiezania, [] {});
-    if (w.Znaleziony) state.SkipWithError("a profile passed");
-  }
-  state.counters["odrzucone"] = benchmark::Counter(static_cast<double>(o.Przesiewanie().LiczbaOdrzuconych()),
-                                                   benchmark::Counter::kAvgIterations);
+  SzukajNicNiePrzechodzi(state, Katalog250());
 }
 BENCHMARK(BM_WybierzProfil250NicNiePrzechodzi)->Unit(benchmark::kMicrosecond);
 
 // The screening's parts: the beam's analysis with unit stiffness and the
-// margin, then the rejection of one profile.
-void BM_PrzygotujPrzesiewanie16m(benchmark::State& state) {
-  const TAnalizaDanychArkuszy m = Belka16m(1);
+// margin, then the rejection of one profile. The beam carries `skala` times
+// its forces and has been evaluated once with the light profile.
+struct TSito16m {
+  explicit TSito16m(double skala) : m(Belka16m(skala)) {
+    bool nap = false, ugi = false;
+    OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi);
+  }
+  bool Przygotuj() { return sito.Przygotuj(m, o, kProfil); }
+  TAnalizaDanychArkuszy m;
   TObliczenia o;
-  bool nap = false, ugi = false;
-  OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi);
   TPrzesiewanieProfili sito;
+};
+
+void BM_PrzygotujPrzesiewanie16m(benchmark::State& state) {
+  TSito16m s(1);
   for (auto _ : state)
-    if (!sito.Przygotuj(m, o, kProfil)) state.SkipWithError("the beam cannot be screened");
+    if (!s.Przygotuj()) state.SkipWithError("the beam cannot be screened");
 }
 BENCHMARK(BM_PrzygotujPrzesiewanie16m)->Unit(benchmark::kMicrosecond);
 
 void BM_NaPewnoOdpada16m(benchmark::State& state) {
-  const TAnalizaDanychArkuszy m = Belka16m(1000);
-  TObliczenia o;
-  bool nap = false, ugi = false;
-  OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi);
-  TPrzesiewanieProfili sito;
-  if (!sito.Przygotuj(m, o, kProfil)) state.SkipWithError("the beam cannot be screened");
+  TSito16m s(1000);
+  if (!s.Przygotuj()) state.SkipWithError("the beam cannot be screened");
   for (auto _ : state)
-    if (!sito.NaPewnoOdpada(kProfil, kGranicaUgiecia)) state.SkipWithError("the profile was not rejected");
+    if (!s.sito.NaPewnoOdpada(kProfil, kGranicaUgiecia)) state.SkipWithError("the profile was not rejected");
 }
 BENCHMARK(BM_NaPewnoOdpada16m)->Unit(benchmark::kMicrosecond);
 
