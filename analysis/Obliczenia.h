@@ -80,6 +80,11 @@ class TObliczenia {
   // does, and it can bend at all (E·J positive and finite).
   bool UkladNiezmienny(double E, double J) const;
 
+  // Nodal loads [1..3n] of the permanent (stale) or the variable case: the
+  // vertical force of every numbered node that is not a support (a force on
+  // a support goes straight into its reaction). `obciazenia` holds 3n + 1 entries.
+  void UstawObciazenia(bool stale, std::vector<double>& obciazenia) const;
+
   // Numbered node k (1 … LiczbaWezlowObl) and its position [mm].
   PRekordWezlowy Wezel(std::int32_t k) const { return wezly_[static_cast<std::size_t>(k - 1)]; }
   std::int32_t PozycjaWezla(std::int32_t k) const { return pozycjeWezlow_[static_cast<std::size_t>(k - 1)]; }
@@ -107,7 +112,6 @@ class TObliczenia {
   double RozlozCiezarWlasny(double q);
   bool Numeruj();
   void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
-  void UstawObciazenia(bool stale, std::vector<double>& obciazenia) const;
   bool ObliczPrzypadkiZEchem();
 
   // A solved load case as the node values read it: displacements, reactions

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "analysis/Obliczenia.h"
 
@@ -33,6 +32,14 @@ bool W(double v, double od, double doo) {
   return v >= od && v <= doo;  // NaN fails
 }
 
+// The permanent value raised or lowered by the variable one, as the
+// envelopes merge them; the larger magnitude of the two.
+inline double Obwiednia(double stala, double zmienna) {
+  const double maks = stala + std::max(zmienna, 0.0);
+  const double min = stala + std::min(zmienna, 0.0);
+  return std::max(std::fabs(maks), std::fabs(min));
+}
+
 }  // namespace
 
 TPrzesiewanieProfili::TPrzesiewanieProfili() : obl_(std::make_unique<TObliczenia>()) {}
@@ -43,57 +50,41 @@ bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const T
   gotowe_ = false;
   try {
     TObliczenia& o = *obl_;
-    double ciezar = 0;
-    // The self weight's share of each node: the node table loaded with 1 N/m
-    // less the same table without it (the second generation keeps the nodes).
-    if (!o.GenerujTabObl(model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
-                         1.0, ciezar))
-      return false;
+    const auto generuj = [&](double q) {
+      double ciezar = 0;
+      return o.GenerujTabObl(model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych,
+                             model.TabObcRozlozonych, q, ciezar);
+    };
+    // The self weight's loads: the permanent loads with 1 N/m less the same
+    // without it (the second generation keeps the nodes).
+    if (!generuj(1.0)) return false;
     const std::int32_t n = o.LiczbaWezlowObl;
-    std::vector<double>& jednostkowy = robocze_;
-    jednostkowy.resize(static_cast<std::size_t>(n));
-    for (std::int32_t k = 1; k <= n; ++k)
-      jednostkowy[static_cast<std::size_t>(k - 1)] = o.Wezel(k)->silaStala;
-    if (!o.GenerujTabObl(model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
-                         0.0, ciezar) ||
-        o.LiczbaWezlowObl != n)
-      return false;
-    for (std::int32_t k = 1; k <= n; ++k)
-      jednostkowy[static_cast<std::size_t>(k - 1)] -= o.Wezel(k)->silaStala;
+    TDrugiPrzypadekMES ciezar;
+    ciezar.Obciazenia.resize(3 * static_cast<std::size_t>(n) + 1);
+    o.UstawObciazenia(true, ciezar.Obciazenia);
+    if (!generuj(0.0) || o.LiczbaWezlowObl != n) return false;
     if (!o.UkladNiezmienny(1.0, 1.0) || !o.ZbudujModelMES(1.0, 1.0, 1.0)) return false;
-    gotowe_ = Rozwiaz() && Kalibruj(ocena, profil);
+    o.UstawObciazenia(true, o.ModelMES.Obciazenia);
+    for (std::size_t i = 0; i < ciezar.Obciazenia.size(); ++i)
+      ciezar.Obciazenia[i] -= o.ModelMES.Obciazenia[i];
+    gotowe_ = Rozwiaz(ciezar) && Kalibruj(ocena, profil);
   } catch (const std::exception&) {
     gotowe_ = false;
   }
   return gotowe_;
 }
 
-// The three cases on one factorisation: the fixed permanent loads and the
-// unit self weight together, then the variable loads.
-bool TPrzesiewanieProfili::Rozwiaz() {
+// The three cases on one factorisation: the fixed permanent loads (in the
+// model) and the unit self weight together, then the variable loads.
+bool TPrzesiewanieProfili::Rozwiaz(TDrugiPrzypadekMES& ciezar) {
   TObliczenia& o = *obl_;
   TModelMES& m = o.ModelMES;
-  const std::int32_t n = o.LiczbaWezlowObl;
-  TDrugiPrzypadekMES ciezar;
-  ciezar.Obciazenia.assign(m.Obciazenia.size(), 0.0);
-  std::fill(m.Obciazenia.begin(), m.Obciazenia.end(), 0.0);
-  for (std::int32_t k = 1; k <= n; ++k) {
-    const TRekordWezlowy& r = *o.Wezel(k);
-    if (r.podpora) continue;  // a force on a support goes straight into its reaction
-    m.Obciazenia[static_cast<std::size_t>(3 * k - 1)] = -r.silaStala;
-    ciezar.Obciazenia[static_cast<std::size_t>(3 * k - 1)] = -robocze_[static_cast<std::size_t>(k - 1)];
-  }
   const TModelMES::TWynikDwoch wynik = m.Oblicz(ciezar);
   if (!wynik.pierwszy || !wynik.drugi) return false;
   ZapiszPrzypadek(0);
   if (!m.Przyjmij(ciezar)) return false;
   ZapiszPrzypadek(1);
-
-  std::fill(m.Obciazenia.begin(), m.Obciazenia.end(), 0.0);
-  for (std::int32_t k = 1; k <= n; ++k) {
-    const TRekordWezlowy& r = *o.Wezel(k);
-    if (!r.podpora) m.Obciazenia[static_cast<std::size_t>(3 * k - 1)] = -r.silaZmienna;
-  }
+  o.UstawObciazenia(false, m.Obciazenia);
   if (!m.ObliczPonownie()) return false;
   ZapiszPrzypadek(2);
   WyznaczPrzesla();
@@ -144,14 +135,6 @@ bool TPrzesiewanieProfili::ProfilZwykly(const TRekordBazyDanych& p) {
   return W(p.MomentJx_m4, kMinJ, kMaxJ) && W(p.Przekroj_m2, kMinA, kMaxA) &&
          W(std::fabs(p.Masa_N_m), 0, kMaxMasa) && W(p.WskaznikWx_m3, kMinW, kMaxW) &&
          std::isfinite(p.MaxNapr_kPa);
-}
-
-// The permanent value raised or lowered by the variable one, as the
-// envelopes merge them; the larger magnitude of the two.
-static inline double Obwiednia(double stala, double zmienna) {
-  const double maks = stala + std::max(zmienna, 0.0);
-  const double min = stala + std::min(zmienna, 0.0);
-  return std::max(std::fabs(maks), std::fabs(min));
 }
 
 double TPrzesiewanieProfili::NajwiekszyMoment(double q) const {

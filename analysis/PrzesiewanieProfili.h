@@ -12,6 +12,7 @@
 namespace travo {
 
 class TObliczenia;
+struct TDrugiPrzypadekMES;
 
 // A profile changes the beam's analysis only through its stiffness and its
 // self weight. The beam is straight and every element has the profile's EJ,
@@ -74,7 +75,7 @@ class TPrzesiewanieProfili {
     std::int32_t pierwszy, ostatni;
     double dlugosc;
   };
-  bool Rozwiaz();
+  bool Rozwiaz(TDrugiPrzypadekMES& ciezar);
   bool Kalibruj(const TObliczenia& ocena, const TRekordBazyDanych& profil);
   bool Szacuj(const TRekordBazyDanych& profil, TOszacowanie& wynik) const;
   bool Odpada(const TRekordBazyDanych& profil, double x) const;
@@ -96,7 +97,6 @@ class TPrzesiewanieProfili {
   double maksW_[3] = {0, 0, 0};
   double maksM_[3] = {0, 0, 0};
   std::vector<TPrzeslo> przesla_;
-  std::vector<double> robocze_;
   mutable TOszacowanie oszacowanie_;
   mutable std::size_t odrzucone_ = 0;
 };
