@@ -137,6 +137,9 @@ void TRaport::DrukujTabele() {
                y, kKolumnaNaglowka);
   y += kMiedzyEkstremami;
   TekstWydruku(Przytnij(Napis("LabelNapisUgiecie")) + " " + EkstremumUgiecia(tab, sep), y, kKolumnaNaglowka);
+  // The stress above is that of unfactored loads: the basis of its limit.
+  y += kMiedzyEkstremami;
+  TekstWydruku(Napis("LabelPodstawaNaprezen"), y, kKolumnaNaglowka);
 }
 
 }  // namespace travo

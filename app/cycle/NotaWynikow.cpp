@@ -38,6 +38,8 @@ void DopiszWynikiProfilu(TNota& nota, const TObliczenia& obl, const TRekordBazyD
   // Stresses are held in kPa and shown in MPa.
   nota.push_back(z.Tekst("LabelDopuszczalneNaprezenie") + " " + liczba(w.MaxNaprezenieObl / 1000, 1) +
                  "MPa < " + liczba(profil.MaxNapr_kPa / 1000, 1) + "MPa");
+  // The stress is that of unfactored loads; say what the allowable one must carry.
+  if (pelna) nota.push_back(z.Tekst("LabelPodstawaNaprezen"));
   nota.push_back(z.Tekst("LabelDopuszczalneUgiecie") + " l/" + liczba(w.MinUgiecieWzgledne, 0) + " < l/" +
                  liczba(kGranicaUgiecia, 0));
   nota.push_back(z.Tekst("LabelEkstremalneUgiecie") + " " + liczba(w.EkstremalneUgiecie, 1) + "mm");

@@ -26,6 +26,7 @@ std::string LiczbaStala(double v, int miejsca, std::string_view separator = ".")
 //   full  "Suma obciążeń zmiennych: 200.00N"
 //         "Szyna montażowa: C 41x41x2,5"
 //         "Dopuszczalne naprężenie: 121.0MPa < 227.0MPa"
+//   full  "Sprawdzenie naprężeń dla obciążeń charakterystycznych: σdop = fy / 1,5"
 //         "Dopuszczalne ugięcie: l/812 < l/200"
 //         "Ekstremalne ugięcie: 1.2mm"
 // Values come from the analysis results of `obl` and from `profil`.

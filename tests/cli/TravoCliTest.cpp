@@ -67,14 +67,15 @@ TEST(CliNote, FullNoteStartsWithTheSummaryAndUsesTheGivenSeparator) {
   const TWynikProgramu w = UruchomCli({"note", kCiagla, "--full", "--decimal-separator", ","}, k);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   const auto linie = Wiersze(w.Wyjscie);
-  ASSERT_EQ(linie.size(), 12u + 9u) << w.Wyjscie;  // summary: length, 3 headings, 3 + 3 + 2 table lines
+  ASSERT_EQ(linie.size(), 12u + 10u) << w.Wyjscie;  // summary: length, 3 headings, 3 + 3 + 2 table lines
   EXPECT_EQ(linie[0], "Długość całkowita belki: 2400mm");
   EXPECT_EQ(linie[1], "PODPORY: 3");
   EXPECT_EQ(linie[12], "Liczba węzłów: 251");
   EXPECT_EQ(linie[15], "Suma obciążeń stałych: 2000,00N");
   EXPECT_EQ(linie[16], "Suma obciążeń zmiennych: 1400,00N");
-  EXPECT_TRUE(std::regex_match(linie[18], std::regex("Dopuszczalne naprężenie: [0-9]+,[0-9]MPa < 227,0MPa")))
+  EXPECT_TRUE(std::regex_match(linie[18], std::regex("Dopuszczalne naprężenie: [0-9]+,[0-9]MPa < 166,0MPa")))
       << linie[18];
+  EXPECT_EQ(linie[19], "Sprawdzenie naprężeń dla obciążeń charakterystycznych: σdop = fy / 1,5");
 }
 
 TEST(CliNote, ModelPageGivesTheSummaryOnlyOrNothing) {

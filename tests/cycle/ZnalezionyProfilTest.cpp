@@ -58,7 +58,7 @@ TEST(ZnalezionyProfil, ShortNoteHoldsTheFourResultLines) {
   EXPECT_EQ(c.Nota, oczekiwana);
 }
 
-TEST(ZnalezionyProfil, FullNoteIsTheSummaryThenAllNineLines) {
+TEST(ZnalezionyProfil, FullNoteIsTheSummaryThenAllTenLines) {
   TCyklAktualizacji c = Cykl(Lista({ProfilA()}), /*pelnaNota=*/true);
   c.Aktualizacja(BelkaWzorcowa());
   const TNota oczekiwana = {
@@ -78,6 +78,7 @@ TEST(ZnalezionyProfil, FullNoteIsTheSummaryThenAllNineLines) {
       "Suma obciążeń zmiennych: 200.00N",
       "Szyna montażowa: A",
       "Dopuszczalne naprężenie: 121.0MPa < 227.0MPa",
+      "Sprawdzenie naprężeń dla obciążeń charakterystycznych: σdop = fy / 1,5",
       "Dopuszczalne ugięcie: l/812 < l/200",
       "Ekstremalne ugięcie: 1.2mm",
   };
@@ -88,12 +89,12 @@ TEST(ZnalezionyProfil, DecimalSeparatorOfTheLocaleIsUsed) {
   TCyklAktualizacji c = Cykl(Lista({ProfilA()}), /*pelnaNota=*/true);
   c.SeparatorDziesietny = ",";
   c.Aktualizacja(BelkaWzorcowa());
-  ASSERT_EQ(c.Nota.size(), 17u);
+  ASSERT_EQ(c.Nota.size(), 18u);
   EXPECT_EQ(c.Nota[11], "Suma obciążeń stałych: 1000,00N");
   EXPECT_EQ(c.Nota[12], "Suma obciążeń zmiennych: 200,00N");
   EXPECT_EQ(c.Nota[14], "Dopuszczalne naprężenie: 121,0MPa < 227,0MPa");
-  EXPECT_EQ(c.Nota[15], "Dopuszczalne ugięcie: l/812 < l/200");
-  EXPECT_EQ(c.Nota[16], "Ekstremalne ugięcie: 1,2mm");
+  EXPECT_EQ(c.Nota[16], "Dopuszczalne ugięcie: l/812 < l/200");
+  EXPECT_EQ(c.Nota[17], "Ekstremalne ugięcie: 1,2mm");
 }
 
 TEST(ZnalezionyProfil, WeightAndRailHeightAreSetWithTheShortNoteToo) {

@@ -115,9 +115,9 @@ const std::string kNaglowek = std::string(kNaglowekCsv) + "\n";
 TEST(IObazaZrodlo, ReadsCommentsCrLfByteOrderMarkAndDecimalCommas) {
   const std::string csv = "\xEF\xBB\xBF# comment\r\n\r\n" + std::string(kNaglowekCsv) +
                           "\r\n"
-                          "C 41x21x2,0; 41; 21; 2,0; 9.5; 6; 1; S250GD; 250; 227\r\n"
+                          "C 41x21x2,0; 41; 21; 2,0; 9.5; 6; 1; S250GD; 250; 1,5; 1; 166\r\n"
                           "# another comment\n"
-                          "2C 41x41x2,5;41;41;2.5;9.5;8;2;S250GD;250;227.2";
+                          "2C 41x41x2,5;41;41;2.5;9.5;8;2;S250GD;250;1.5;1.0;166.2";
   std::vector<TWierszKatalogu> wiersze;
   std::string blad;
   ASSERT_TRUE(CzytajKatalogCsv(csv, wiersze, blad)) << blad;
@@ -127,12 +127,12 @@ TEST(IObazaZrodlo, ReadsCommentsCrLfByteOrderMarkAndDecimalCommas) {
   EXPECT_DOUBLE_EQ(wiersze[0].Geometria.d_mm, 6);
   EXPECT_EQ(wiersze[0].Gatunek, "S250GD");
   EXPECT_EQ(wiersze[1].Geometria.LiczbaCeownikow, 2);
-  EXPECT_DOUBLE_EQ(wiersze[1].NaprDop_MPa, 227.2);
+  EXPECT_DOUBLE_EQ(wiersze[1].NaprDop_MPa, 166.2);
   EXPECT_EQ(wiersze[1].Linia, 6);
 }
 
 TEST(IObazaZrodlo, BadSourcesAreRefusedWithTheirLine) {
-  const std::string dobry = "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;227\n";
+  const std::string dobry = "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n";
   struct Przypadek {
     const char* opis;
     std::string csv;
@@ -140,15 +140,15 @@ TEST(IObazaZrodlo, BadSourcesAreRefusedWithTheirLine) {
   const Przypadek przypadki[] = {
       {"no header", dobry},
       {"no rows", kNaglowek},
-      {"nine fields", kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250\n"},
-      {"not a number", kNaglowek + "C 41x41x2,5;41;41;2.5 mm;9.5;8;1;S250GD;250;227\n"},
+      {"eleven fields", kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;166\n"},
+      {"not a number", kNaglowek + "C 41x41x2,5;41;41;2.5 mm;9.5;8;1;S250GD;250;1.5;1.0;166\n"},
       {"duplicate name", kNaglowek + dobry + dobry},
-      {"bar in the name", kNaglowek + "C 41|41;41;41;2.5;9.5;8;1;S250GD;250;227\n"},
-      {"name of 37 units", kNaglowek + std::string(37, 'N') + ";41;41;2.5;9.5;8;1;S250GD;250;227\n"},
-      {"stress above fy/1.1", kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;228\n"},
-      {"no grade", kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;;250;227\n"},
-      {"closed slot", kNaglowek + "C 41x41x2,5;41;41;2.5;21;8;1;S250GD;250;227\n"},
-      {"channel count 1.5", kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1.5;S250GD;250;227\n"},
+      {"bar in the name", kNaglowek + "C 41|41;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n"},
+      {"name of 37 units", kNaglowek + std::string(37, 'N') + ";41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n"},
+      {"stress above fy/1.5", kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;167\n"},
+      {"no grade", kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;;250;1.5;1.0;166\n"},
+      {"closed slot", kNaglowek + "C 41x41x2,5;41;41;2.5;21;8;1;S250GD;250;1.5;1.0;166\n"},
+      {"channel count 1.5", kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1.5;S250GD;250;1.5;1.0;166\n"},
   };
   for (const auto& p : przypadki) {
     std::vector<TWierszKatalogu> wiersze;
@@ -159,10 +159,40 @@ TEST(IObazaZrodlo, BadSourcesAreRefusedWithTheirLine) {
   }
 }
 
+// The stress check uses characteristic loads, so an allowable stress must hold
+// the load factor: a row that promises more than fy / 1.5, or more than its own
+// factors allow, is refused with the reason.
+TEST(IObazaZrodlo, AllowableStressAboveTheDesignBasisIsRefusedWithItsReason) {
+  struct Przypadek {
+    const char* czynnikiINaprezenie;
+    const char* powod;
+  };
+  const Przypadek przypadki[] = {
+      {"1.1;1.0;227", "above fy / 1.5 = 166.67 MPa"},  // the old fy / 1.10 basis
+      {"1.0;1.0;200", "above fy / 1.5 = 166.67 MPa"},  // no load factor at all
+      {"1.5;1.1;160", "above fy / (gamma_F * gamma_M0) = 151.52 MPa"},
+      {"0.9;1.0;100", "gamma_F and gamma_M0 must be at least 1"},
+      {"1.5;0;100", "gamma_F and gamma_M0 must be at least 1"},
+      {"1.5;1.0;0", "must be positive"},
+  };
+  for (const auto& p : przypadki) {
+    const std::string csv = kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;" + p.czynnikiINaprezenie + "\n";
+    std::vector<TWierszKatalogu> wiersze;
+    std::string blad;
+    EXPECT_FALSE(CzytajKatalogCsv(csv, wiersze, blad)) << p.czynnikiINaprezenie;
+    EXPECT_NE(blad.find(p.powod), std::string::npos) << p.czynnikiINaprezenie << ": " << blad;
+  }
+  std::vector<TWierszKatalogu> wiersze;
+  std::string blad;
+  EXPECT_TRUE(CzytajKatalogCsv(kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166.66\n", wiersze,
+                               blad))
+      << blad;
+}
+
 TEST(IObazaZrodlo, StrongerProfileBeforeAWeakerOneIsRefused) {
   const std::string csv = kNaglowek +
-                          "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;227\n"
-                          "C 41x21x2,5;41;21;2.5;9.5;6;1;S250GD;250;227\n";
+                          "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n"
+                          "C 41x21x2,5;41;21;2.5;9.5;6;1;S250GD;250;1.5;1.0;166\n";
   std::string bajty, blad;
   int profile = 0;
   EXPECT_FALSE(GenerujBazeProfili(csv, bajty, profile, blad));
@@ -171,7 +201,7 @@ TEST(IObazaZrodlo, StrongerProfileBeforeAWeakerOneIsRefused) {
 
 TEST(IObazaZapis, RecordsAreLaidOutByteForByte) {
   using test::PoleBajty;
-  const std::string csv = kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;227\n";
+  const std::string csv = kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n";
   std::string bajty, blad;
   int profile = 0;
   ASSERT_TRUE(GenerujBazeProfili(csv, bajty, profile, blad)) << blad;
@@ -186,7 +216,10 @@ TEST(IObazaZapis, RecordsAreLaidOutByteForByte) {
   EXPECT_EQ(pole(1), PoleBajty(u"2.806"));   // 2.806375 kg/m
   EXPECT_EQ(pole(2), PoleBajty(u"3.5750"));  // cm²
   EXPECT_EQ(pole(11), PoleBajty(u"41"));
-  EXPECT_EQ(pole(16), PoleBajty(u"227"));
+  EXPECT_EQ(pole(16), PoleBajty(u"166"));
+  EXPECT_EQ(pole(kKolumnaFy), PoleBajty(u"250"));
+  EXPECT_EQ(pole(kKolumnaGammaF), PoleBajty(u"1.5"));
+  EXPECT_EQ(pole(kKolumnaGammaM0), PoleBajty(u"1"));
   EXPECT_EQ(pole(17), PoleBajty(u"S250GD"));
   EXPECT_EQ(pole(29), std::string(72, '\0'));
 }
@@ -210,15 +243,15 @@ TEST(IObazaZapis, FileIsPutInPlaceOnlyWhenTheReaderAcceptsEveryRow) {
 
   // 2 × 120 mm is taller than the 200 mm the program accepts.
   const std::string zaWysoki = kNaglowek +
-                               "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;227\n"
-                               "2C 41x120x2,5;41;120;2.5;9.5;8;2;S250GD;250;227\n";
+                               "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n"
+                               "2C 41x120x2,5;41;120;2.5;9.5;8;2;S250GD;250;1.5;1.0;166\n";
   ASSERT_TRUE(GenerujBazeProfili(zaWysoki, bajty, profile, blad)) << blad;
   EXPECT_FALSE(ZapiszBazeProfili(cel, bajty, profile, blad));
   EXPECT_FALSE(std::filesystem::exists(cel));
   EXPECT_FALSE(std::filesystem::exists(cel + ".tmp"));
 
   ASSERT_TRUE(
-      GenerujBazeProfili(kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;227\n", bajty, profile, blad));
+      GenerujBazeProfili(kNaglowek + "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n", bajty, profile, blad));
   ASSERT_TRUE(ZapiszBazeProfili(cel, bajty, profile, blad)) << blad;
   EXPECT_FALSE(std::filesystem::exists(cel + ".tmp"));
   TIObaza baza(katalog.Sciezka());
@@ -255,6 +288,27 @@ TEST(IObazaKatalog, ShippedCatalogueIsReadWithEveryRowAcceptedInStrengthOrder) {
     maxH = std::max(maxH, p.H_m * 1000);
   }
   EXPECT_DOUBLE_EQ(baza.MaxWysokoscProfilu, maxH);
+}
+
+// Every shipped row: the allowable stress the program reads is fy / (γF · γM0)
+// rounded down to a whole MPa, with γF · γM0 ≥ 1.5, as its own columns record.
+TEST(IObazaKatalog, ShippedAllowableStressesCarryTheLoadFactor) {
+  TIObaza baza(TRAVO_BIN_DIR);
+  ASSERT_TRUE(baza.CzytajBazeProfili()) << baza.SciezkaBazyProfili;
+  ASSERT_TRUE(baza.PrzeliczBazeProfili());
+  for (int r = 1; r < baza.LiczbaWierszyBazy; ++r) {
+    const std::string& nazwa = baza.SurowaBaza[kKolumnaNazwa][r];
+    SCOPED_TRACE(nazwa);
+    const double napr = WartoscPola(baza.SurowaBaza[kKolumnaNapr][r]);
+    const double fy = WartoscPola(baza.SurowaBaza[kKolumnaFy][r]);
+    const double gF = WartoscPola(baza.SurowaBaza[kKolumnaGammaF][r]);
+    const double gM0 = WartoscPola(baza.SurowaBaza[kKolumnaGammaM0][r]);
+    EXPECT_GE(gF * gM0, 1.5);
+    EXPECT_LE(napr, fy / 1.5);
+    EXPECT_EQ(napr, std::floor(fy / (gF * gM0)));
+  }
+  // The grades of the shipped rails: S250GD 250 / 1.5 → 166, S280GD 280 / 1.5 → 186 MPa.
+  for (const TRekordBazyDanych& p : baza.TabProfili) EXPECT_TRUE(p.MaxNapr_kPa == 166000 || p.MaxNapr_kPa == 186000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Parsing and checking of the profiles catalogue source.
 #include "tools/katalog/KatalogCsv.h"
 
+#include <charconv>
 #include <set>
 
 #include "files/IObaza.h"
@@ -10,7 +11,7 @@ namespace travo {
 
 namespace {
 
-constexpr std::size_t kPolCsv = 10;
+constexpr std::size_t kPolCsv = 12;
 
 std::string_view Przytnij(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -33,6 +34,40 @@ bool Blad(std::string& blad, int linia, const std::string& powod) {
   return false;
 }
 
+// Text of a limit for messages, e.g. "166.67".
+std::string Mpa(double v) {
+  char bufor[64];
+  const auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed, 2);
+  return blad == std::errc{} ? std::string(bufor, koniec) : std::string();
+}
+
+// The allowable stress is compared with the stress under unfactored loads, so
+// it must hold the load factor and the section factor both.
+bool SprawdzNaprezenieDopuszczalne(const TWierszKatalogu& w, std::string& powod) {
+  if (!(w.fy_MPa > 0) || !(w.NaprDop_MPa > 0)) {
+    powod = "fy and the allowable stress must be positive";
+    return false;
+  }
+  if (!(w.GammaF >= 1) || !(w.GammaM0 >= 1)) {
+    powod = "gamma_F and gamma_M0 must be at least 1";
+    return false;
+  }
+  const double zCzynnikami = w.fy_MPa / (w.GammaF * w.GammaM0);
+  if (w.NaprDop_MPa > zCzynnikami + 1e-9) {
+    powod = "allowable stress " + Mpa(w.NaprDop_MPa) + " MPa is above fy / (gamma_F * gamma_M0) = " +
+            Mpa(zCzynnikami) + " MPa";
+    return false;
+  }
+  const double granica = w.fy_MPa / kNajmniejszyWspolczynnikBezpieczenstwa;
+  if (w.NaprDop_MPa > granica + 1e-9) {
+    powod = "allowable stress " + Mpa(w.NaprDop_MPa) + " MPa is above fy / 1.5 = " + Mpa(granica) +
+            " MPa: the program checks stresses under characteristic (unfactored) loads, so the allowable "
+            "stress must carry the load factor 1.5 as well as gamma_M0";
+    return false;
+  }
+  return true;
+}
+
 // The rules every profile of the source must keep.
 bool SprawdzWiersz(const TWierszKatalogu& w, std::string& powod) {
   if (w.Nazwa.empty()) {
@@ -52,11 +87,7 @@ bool SprawdzWiersz(const TWierszKatalogu& w, std::string& powod) {
     return false;
   }
   if (!SprawdzGeometrie(w.Geometria, powod)) return false;
-  if (!(w.fy_MPa > 0) || !(w.NaprDop_MPa > 0) || w.NaprDop_MPa > w.fy_MPa / kGammaM0 + 1e-9) {
-    powod = "allowable stress must lie in (0, fy / 1.10]";
-    return false;
-  }
-  return true;
+  return SprawdzNaprezenieDopuszczalne(w, powod);
 }
 
 // Reads one data line into `w`; false with the reason in `powod`.
@@ -66,7 +97,7 @@ bool CzytajWiersz(const std::vector<std::string_view>& pola, TWierszKatalogu& w,
     return false;
   }
   double liczby[kPolCsv] = {};
-  for (const std::size_t k : {1, 2, 3, 4, 5, 6, 8, 9}) {
+  for (const std::size_t k : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
     if (!LiczbaPola(pola[k], liczby[k])) {
       powod = "field " + std::to_string(k + 1) + " is not a number: \"" + std::string(pola[k]) + "\"";
       return false;
@@ -78,7 +109,9 @@ bool CzytajWiersz(const std::vector<std::string_view>& pola, TWierszKatalogu& w,
   g.b_mm = liczby[1], g.h_mm = liczby[2], g.t_mm = liczby[3], g.c_mm = liczby[4], g.d_mm = liczby[5];
   g.LiczbaCeownikow = liczby[6] == 1 ? 1 : liczby[6] == 2 ? 2 : 0;
   w.fy_MPa = liczby[8];
-  w.NaprDop_MPa = liczby[9];
+  w.GammaF = liczby[9];
+  w.GammaM0 = liczby[10];
+  w.NaprDop_MPa = liczby[11];
   return SprawdzWiersz(w, powod);
 }
 

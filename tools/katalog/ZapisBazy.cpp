@@ -55,7 +55,9 @@ TWierszBazy TytulyKolumn() {
           "fy [MPa]",
           "Mdop = σdop·Wx [N·m]",
           "h ceownika [mm]",
-          "yc ceownika od grzbietu [mm]"};
+          "yc ceownika od grzbietu [mm]",
+          "γF (obciążenia)",
+          "γM0 (przekrój)"};
 }
 
 TWierszBazy WierszProfilu(const TWierszKatalogu& w, const TWlasciwosciPrzekroju& p) {
@@ -79,10 +81,12 @@ TWierszBazy WierszProfilu(const TWierszKatalogu& w, const TWlasciwosciPrzekroju&
   r[15] = std::to_string(g.LiczbaCeownikow);
   r[kKolumnaNapr] = Liczba(w.NaprDop_MPa);
   r[17] = w.Gatunek;
-  r[18] = Liczba(w.fy_MPa);
+  r[kKolumnaFy] = Liczba(w.fy_MPa);
   r[19] = Liczba(w.NaprDop_MPa * p.Wx_mm3 / 1e3, 1);  // N/mm² · mm³ = N·mm
   r[20] = Liczba(g.h_mm);
   r[21] = Liczba(p.yc_mm, 2);
+  r[kKolumnaGammaF] = Liczba(w.GammaF);
+  r[kKolumnaGammaM0] = Liczba(w.GammaM0);
   return r;
 }
 

@@ -13,6 +13,12 @@
 
 namespace travo {
 
+// Columns the program does not read but the tool writes, so that every row
+// shows the basis of its allowable stress.
+inline constexpr std::size_t kKolumnaFy = 18;       // yield strength [MPa]
+inline constexpr std::size_t kKolumnaGammaF = 22;   // load factor in the allowable stress
+inline constexpr std::size_t kKolumnaGammaM0 = 23;  // partial factor of the section
+
 // One catalogue row: the texts of its 30 columns (UTF-8).
 using TWierszBazy = std::array<std::string, kLiczbaKolumnBazy>;
 
