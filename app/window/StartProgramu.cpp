@@ -42,6 +42,7 @@ TProgram::TProgram(TParametryStartu parametry) {
   srodowisko.EchoObliczen = EchoZArgumentow(parametry.Argumenty);
   srodowisko.Koszulki = &Koszulki;
   srodowisko.Komunikat = parametry.Komunikat;
+  srodowisko.Zasobnik = &Zasobnik;
   FormMain = std::make_unique<TFormMain>(std::move(srodowisko));
   if (FormMain->ZakonczonoProgram()) return;
 
@@ -95,6 +96,8 @@ void TProgram::PoTlumaczeniu() {
   FormMain->NapisMenu = Q(Tlumaczenie->NapisMenu());
   FormMain->StatusBarMenu->UstawTekst(FormMain->NapisMenu);
   if (FormRoboczy) FormRoboczy->Odswiez();
+  // The note is composed from the catalogue: write it again in the new language.
+  FormMain->Aktualizacja();
 }
 
 }  // namespace travo

@@ -42,6 +42,7 @@ TFormMain::TFormMain(TSrodowiskoOkna srodowisko, QWidget* rodzic)
     koszulki_ = wlasneKoszulki_.get();
   }
   Cykl.Obliczenia.EchoObliczen = srodowisko_.EchoObliczen;
+  Cykl.Zasobnik = srodowisko_.Zasobnik;
   // Between two profile evaluations the window stays responsive; whatever
   // runs then and asks for a cycle finds TrwaAktualizacja set.
   Cykl.PrzetworzZdarzenia = [] { QCoreApplication::processEvents(); };

@@ -51,6 +51,9 @@ struct TSrodowiskoOkna {
   TKoszulki* Koszulki = nullptr;
   // A plain message to the user (a modal box with the program caption when not set).
   std::function<void(const QString&)> Komunikat;
+  // The message catalogue in the current language: the note's lines are read
+  // from it at every cycle (the Polish defaults when not set).
+  const TZasobnikRoboczy* Zasobnik = nullptr;
 };
 
 // Caption of the main window.

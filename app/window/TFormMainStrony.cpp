@@ -32,6 +32,21 @@ QStringList Teksty(std::initializer_list<const char*> teksty) {
   return wynik;
 }
 
+// The report finds the table captions by these names, so they carry the translated text.
+const char* NazwaGrupy(TRodzajTabeli rodzaj) {
+  switch (rodzaj) {
+    case TRodzajTabeli::Dlugosc:
+      return "GroupBoxDlugoscBelki";
+    case TRodzajTabeli::Podpory:
+      return "GroupBoxPodpory";
+    case TRodzajTabeli::ObciazeniaSkupione:
+      return "GroupBoxObciazeniaSkupione";
+    case TRodzajTabeli::ObciazeniaRozlozone:
+      return "GroupBoxObciazeniaRozlozone";
+  }
+  return "";
+}
+
 QToolButton* PrzyciskZIkona(const char* nazwa, TIkonaPrzycisku ikona) {
   auto* b = Nazwany(new QToolButton, nazwa);
   b->setIcon(IkonaPrzycisku(ikona));
@@ -110,7 +125,7 @@ QToolButton* TFormMain::PrzyciskTabeli(TPrzyciskTabel przycisk) {
 
 QGroupBox* TFormMain::GrupaSiatki(const char* tytul, TRodzajTabeli rodzaj, TSiatkaArkusza*& siatka,
                                   const char* nazwa) {
-  auto* grupa = new QGroupBox(QString::fromUtf8(tytul));
+  auto* grupa = Nazwany(new QGroupBox(QString::fromUtf8(tytul)), NazwaGrupy(rodzaj));
   auto* uklad = new QHBoxLayout(grupa);
   uklad->setContentsMargins(4, 2, 4, 4);
   uklad->setSpacing(2);

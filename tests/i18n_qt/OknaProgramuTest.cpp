@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "AplikacjaTestowa.h"
+#include "ProgramNaKopii.h"
 #include "app/window/StartProgramu.h"
 #include "app/window/TFormMain.h"
 #include "app/window/TPasekTekstowy.h"
@@ -25,54 +25,6 @@
 
 namespace travo {
 namespace {
-
-namespace fs = std::filesystem;
-
-// The whole program on a copy of the shipped files, so that texts appended to
-// a language file land in the copy.
-class OknaProgramu : public test::KatalogJezykow {
- protected:
-  void SetUp() override {
-    KatalogJezykow::SetUp();
-    for (const auto& e : fs::directory_iterator(TRAVO_BIN_DIR)) {
-      const std::string n = e.path().filename().string();
-      if (e.is_directory() || n.rfind("TORVEN", 0) == 0 || n == "ProfilesBase.DAT")
-        fs::copy(e.path(), Sciezka(n), fs::copy_options::recursive);
-    }
-    TParametryStartu p;
-    p.KatalogProgramu = Katalog();
-    p.PlikUstawienJezyka = QString::fromStdString(Sciezka("jezyk.ini"));
-    p.Komunikat = [](const QString&) {};
-    p.Dialogi.Modalnie = [](QDialog&) {};
-    program_ = std::make_unique<TProgram>(std::move(p));
-    ASSERT_FALSE(program_->Zakonczono());
-  }
-  void TearDown() override {
-    program_.reset();
-    KatalogJezykow::TearDown();
-  }
-
-  // Texts the file lacks: what one pass over all windows appended to it.
-  std::string Brakujace(const std::string& plik) {
-    std::vector<TRekordSlownika> przed;
-    CzytajRekordy(Sciezka(plik), przed);
-    program_->Jezyk.PlikJezyka = plik;
-    EXPECT_TRUE(program_->Tlumaczenie->PrzetlumaczOkna()) << plik;
-    std::string lista;
-    for (const auto& r : Dopisane(Sciezka(plik), przed.size()))
-      lista += "\n  \"" + JednobajtowyDoUtf8(r.Klucz) + "\"  (" + JednobajtowyDoUtf8(r.Komentarz) + ")";
-    return lista;
-  }
-
-  template <class T>
-  T* Kontrolka(QWidget* okno, const char* nazwa) {
-    T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
-    EXPECT_NE(k, nullptr) << nazwa;
-    return k;
-  }
-
-  std::unique_ptr<TProgram> program_;
-};
 
 TEST_F(OknaProgramu, KazdyTekstMaWpisWKazdymJezyku) {
   for (const char* plik : {"TORVENL.ENU", "TORVENL.DEU", "TORVENL.PLK"})
