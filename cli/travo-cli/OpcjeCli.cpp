@@ -31,6 +31,11 @@ void DodajOpcjeWspolne(QCommandLineParser& parser) {
       {QStringLiteral("echo"),
        QStringLiteral("Write the analysis echo files KontrolaStale.RMD/.Wyn and KontrolaZmienne.RMD/.Wyn "
                       "into the current directory (the bare word ECHO or LOG does the same).")},
+      {QStringLiteral("language"),
+       QStringLiteral("Language of the note, the drawings and the report: the abbreviation of a language "
+                      "file of the program's folder (PLK, ENU, DEU) or the path of a language file "
+                      "(default: the program's own Polish texts)."),
+       QStringLiteral("ABC|file")},
       {QStringLiteral("decimal-separator"),
        QStringLiteral("Decimal separator of the note's numbers (default \".\")."), QStringLiteral("text"),
        QStringLiteral(".")},
@@ -76,6 +81,11 @@ bool CzytajOpcje(const QCommandLineParser& parser, TOpcjeCli& opcje, QString& bl
   opcje.PelnaNota = parser.isSet(QStringLiteral("full"));
   opcje.Profile = parser.values(QStringLiteral("profile"));
   opcje.Separator = parser.value(QStringLiteral("decimal-separator"));
+  opcje.Jezyk = parser.value(QStringLiteral("language")).trimmed();
+  if (parser.isSet(QStringLiteral("language")) && opcje.Jezyk.isEmpty()) {
+    blad = QStringLiteral("--language needs an abbreviation or a file");
+    return false;
+  }
   opcje.Katalog =
       parser.isSet(QStringLiteral("catalogue"))
           ? parser.value(QStringLiteral("catalogue"))

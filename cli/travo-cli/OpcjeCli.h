@@ -23,6 +23,7 @@ struct TOpcjeCli {
   int Strona = 1;                           // 0 model page, 1 results page
   bool Echo = false;                        // write the analysis echo files into the current directory
   QString Separator = QStringLiteral(".");  // decimal separator of the note
+  QString Jezyk;                            // language of the texts: abbreviation or file; empty: Polish
 };
 
 // Adds the shared options and the positional arguments to the parser.

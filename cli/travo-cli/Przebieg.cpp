@@ -47,6 +47,8 @@ bool ZaznaczProfile(const QStringList& nazwy, TListaProfili& lista, QString& bla
 std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
   auto p = std::make_unique<TPrzebieg>();
   if (!CzytajKatalog(opcje, p->Baza, blad)) return nullptr;
+  if (!opcje.Jezyk.isEmpty() && !p->Jezyk.Wczytaj(opcje.Jezyk, QCoreApplication::applicationDirPath(), blad))
+    return nullptr;
 
   const TPlikiProjektu pliki = TPlikiProjektu::Ustal(QCoreApplication::applicationDirPath().toStdString());
   if (opcje.Projekt.isEmpty() || !CzytajProjekt(opcje.Projekt.toStdString(), pliki, p->Projekt)) {
@@ -56,6 +58,7 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
   }
 
   TCyklAktualizacji& c = p->Cykl;
+  c.Zasobnik = &p->Jezyk.Zasobnik();
   c.ListaProfili = UtworzListeProfili(p->Baza.TabProfili);
   if (!ZaznaczProfile(opcje.Profile, c.ListaProfili, blad)) return nullptr;
   c.Strona = opcje.Strona;

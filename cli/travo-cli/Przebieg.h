@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/cycle/CyklAktualizacji.h"
+#include "cli/travo-cli/JezykCli.h"
 #include "cli/travo-cli/OpcjeCli.h"
 #include "files/IODane.h"
 #include "files/IObaza.h"
@@ -14,14 +15,15 @@ namespace travo::cli {
 // Everything one cycle read and left, as the window would hold it before drawing.
 struct TPrzebieg {
   TIObaza Baza{""};
+  TJezykCli Jezyk;  // the cycle reads its note texts from this language's catalogue
   TProjekt Projekt;
   TCyklAktualizacji Cykl;
   TWynikAktualizacji Wynik = TWynikAktualizacji::Pominieta;
 };
 
 // Reads the catalogue and the project, ticks the profiles and runs one update
-// cycle. Null with a one-line message in `blad` when the catalogue or the
-// project cannot be read, a named profile does not exist or the cycle fails.
+// cycle. Null with a one-line message in `blad` when the catalogue, the
+// language file or the project cannot be read, a named profile does not exist or the cycle fails.
 std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad);
 
 // Text on standard output, UTF-8, as it is.

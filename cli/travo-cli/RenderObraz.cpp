@@ -29,6 +29,8 @@ QImage RysujObrazStrony(TPrzebieg& przebieg, const TOpcjeRender& render) {
   dane.MaxWysokoscProfilu = przebieg.Baza.MaxWysokoscProfilu;
   dane.Separator = c.SeparatorDziesietny;
   dane.Listy = render.Listy;
+  for (std::string* t : {&dane.Teksty.LabelDlugoscBelkiMniejsza100mm, &dane.Teksty.LabelDlugoscBelkiWieksza16m})
+    *t = przebieg.Jezyk.Tlumacz(*t);
   const TZadanieRysunku zadanie = ZadanieRysunku(c.Strona, przebieg.Wynik == TWynikAktualizacji::RysujWyniki,
                                                  c.KomunikatDlugosci != TKomunikatDlugosci::Brak);
 

@@ -34,6 +34,16 @@ TOpisProjektu OpisProjektu(const TProjekt& projekt) {
   return o;
 }
 
+// The window's captions that head the report's lines and tables, as the
+// window would show them in the chosen language.
+TNapisyOkna NapisyOkna(const TJezykCli& jezyk) {
+  TNapisyOkna n;
+  for (std::string* napis : {&n.LabelObiekt, &n.LabelNazwaPodpory, &n.LabelAutor, &n.GroupBoxPodpory,
+                             &n.GroupBoxObciazeniaSkupione, &n.GroupBoxObciazeniaRozlozone})
+    *napis = jezyk.Tlumacz(*napis);
+  return n;
+}
+
 }  // namespace
 
 int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
@@ -50,9 +60,10 @@ int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
   const auto przebieg = UruchomCykl(wyniki, blad);
   if (!przebieg) return Blad(blad, kKodBladDanych);
 
-  const TZasobnikRoboczy zasobnik;
+  const TZasobnikRoboczy& zasobnik = przebieg->Jezyk.Zasobnik();
   TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
   dane.Opis = OpisProjektu(przebieg->Projekt);
+  dane.Napisy = NapisyOkna(przebieg->Jezyk);
   dane.DrukujWykresy = report.Wykresy;
   dane.DrukujTabele = report.Tabele;
   TModulRysunku drukarka = TModulRysunku::Drukarki();

@@ -78,6 +78,40 @@ TEST(CliNote, FullNoteStartsWithTheSummaryAndUsesTheGivenSeparator) {
   EXPECT_EQ(linie[19], "Sprawdzenie naprężeń dla obciążeń charakterystycznych: σdop = fy / 1,5");
 }
 
+// Letters and words of the Polish note; the examples' profile names have none.
+bool MaPolskie(const std::string& linia) {
+  for (const char* p : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ł", "Ś", "Ż", "SIŁY", "PODPORY", "Szyna",
+                        "naprężenie", "stałe", "zmienne", "przegub", "utwierdzenie", "Nieprawidłowa"})
+    if (linia.find(p) != std::string::npos) return true;
+  return false;
+}
+
+TEST(CliNote, LanguageOptionWritesTheNoteInThatLanguageAndLeavesItsFileAlone) {
+  TKatalogRoboczy k("note_language");
+  const std::string plik = std::string(TRAVO_BIN_DIR) + "/TORVENL.ENU";
+  const std::string przed = ZawartoscPliku(plik);
+  for (const std::string& projekt : {kEstakada, kWspornik, kCiagla}) {
+    const TWynikProgramu w = UruchomCli({"note", projekt, "--full", "--language", "enu"}, k);
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    const auto linie = Wiersze(w.Wyjscie);
+    ASSERT_FALSE(linie.empty());
+    EXPECT_EQ(linie[0].rfind("Total beam length: ", 0), 0u) << linie[0];
+    EXPECT_THAT(linie, ::testing::Contains(::testing::StartsWith("Mounting rail: ")));
+    EXPECT_THAT(linie, ::testing::Contains("Stress check for characteristic loads: σallow = fy / 1.5"));
+    for (const std::string& l : linie) EXPECT_FALSE(MaPolskie(l)) << l;
+  }
+  // A path works as well as an abbreviation; texts of the other outcomes follow too.
+  const TWynikProgramu brak = UruchomCli({"note", kEstakada, "--language", plik, "--profile", "C 27x18x1,25"}, k);
+  EXPECT_EQ(brak.Wyjscie, "NO MOUNTING RAIL FOUND THAT IS STRONG AND STIFF ENOUGH!\n");
+  // The command line never appends the texts a language file lacks.
+  EXPECT_EQ(ZawartoscPliku(plik), przed);
+
+  const TWynikProgramu zly = UruchomCli({"note", kEstakada, "--language", "XYZ"}, k);
+  EXPECT_EQ(zly.Kod, 1);
+  EXPECT_NE(zly.Bledy.find("TORVENL.XYZ"), std::string::npos) << zly.Bledy;
+  EXPECT_EQ(zly.Wyjscie, "");
+}
+
 TEST(CliNote, ModelPageGivesTheSummaryOnlyOrNothing) {
   TKatalogRoboczy k("note_page0");
   const TWynikProgramu pelna = UruchomCli({"note", kWspornik, "--page", "0", "--full"}, k);

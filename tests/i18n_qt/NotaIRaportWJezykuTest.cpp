@@ -8,14 +8,12 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <cstdio>
-#include <cstring>
-#include <utility>
 
 #include "ProgramNaKopii.h"
 #include "app/window/PoleceniaOkna.h"
 #include "app/window/TFormMain.h"
 #include "model/EdycjaArkusza.h"
+#include "tests/report/AplikacjaRaportu.h"
 #include "tests/common/TabeleTestowe.h"
 
 namespace travo {
@@ -80,16 +78,7 @@ const char* const kPolskie[] = {"Podpory", "Obciąż", "Reakcje", "Ekstremaln", 
                                 "ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ł", "Ó", "Ś", "Ż"};
 
 std::string Pdftotext(const std::string& pdf) {
-  std::string w;
-  FILE* p = ::popen(("pdftotext -enc UTF-8 '" + pdf + "' - 2>/dev/null").c_str(), "r");
-  if (p == nullptr) return w;
-  char bufor[4096];
-  for (size_t n; (n = std::fread(bufor, 1, sizeof bufor, p)) > 0;) w.append(bufor, n);
-  ::pclose(p);
-  // The PDF font sets "fi" and "fl" as ligatures.
-  for (const auto& [ligatura, litery] : {std::pair{"ﬁ", "fi"}, std::pair{"ﬂ", "fl"}})
-    for (std::size_t i; (i = w.find(ligatura)) != std::string::npos;) w.replace(i, std::strlen(ligatura), litery);
-  return w;
+  return testy::BezLigatur(testy::WyjsciePolecenia("pdftotext -enc UTF-8 '" + pdf + "' - 2>/dev/null"));
 }
 
 class NotaWJezyku : public OknaProgramu, public ::testing::WithParamInterface<TJezykOkna> {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace travo::testy {
 
@@ -30,6 +32,15 @@ inline std::string WyjsciePolecenia(const std::string& polecenie) {
   for (size_t n; (n = std::fread(bufor, 1, sizeof bufor, p)) > 0;) w.append(bufor, n);
   ::pclose(p);
   return w;
+}
+
+// The report's font sets "fi" and "fl" as ligatures, which pdftotext hands
+// out as single characters; the tests read them as the letters.
+inline std::string BezLigatur(std::string tekst) {
+  for (const auto& [ligatura, litery] : {std::pair{"ﬁ", "fi"}, std::pair{"ﬂ", "fl"}})
+    for (std::size_t i; (i = tekst.find(ligatura)) != std::string::npos;)
+      tekst.replace(i, std::string_view(ligatura).size(), litery);
+  return tekst;
 }
 
 // True when the poppler tools (Debian package poppler-utils) are installed.

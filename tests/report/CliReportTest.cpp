@@ -34,7 +34,9 @@ class CliReport : public ::testing::Test {
     a.insert(a.end(), opcje.begin(), opcje.end());
     return UruchomCli(a, k);
   }
-  std::string Tekst() const { return WyjsciePolecenia("pdftotext -layout " + Cytat(pdf) + " - 2>/dev/null"); }
+  std::string Tekst() const {
+    return BezLigatur(WyjsciePolecenia("pdftotext -layout " + Cytat(pdf) + " - 2>/dev/null"));
+  }
   int Strony() const {
     const std::string info = WyjsciePolecenia("pdfinfo " + Cytat(pdf) + " 2>/dev/null");
     const auto p = info.find("Pages:");
@@ -77,6 +79,23 @@ TEST_F(CliReport, WritesBothPagesWithHeaderTablesAndExtremes) {
   EXPECT_TRUE(Pasuje(t, "Ekstremalny moment zginający= -?\\d+\\.\\d\\dNm\n")) << t;
   EXPECT_TRUE(Pasuje(t, "Ekstremalne naprężenie= -?\\d+\\.\\d\\dMPa\n")) << t;
   EXPECT_TRUE(Pasuje(t, "Ekstremalne ugięcie= +-?\\d+\\.\\d\\dmm\n")) << t;
+}
+
+TEST_F(CliReport, LanguageOptionPrintsEveryProgramTextInThatLanguage) {
+  const TWynikProgramu w = Raport({"--language", "ENU"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  std::string t = Tekst();
+  for (const char* tekst : {"TRAVO - SUPPORT MADE OF A MOUNTING RAIL", "Object:", "Author:", "Date:",
+                            "Geometry, loads, reactions", "Supports [mm]:", "( * fixed)", "Point loads:",
+                            "Distributed loads:", "( * permanent)", "Reactions:", "Extreme shear force=",
+                            "Stress check for characteristic loads"})
+    EXPECT_NE(t.find(tekst), std::string::npos) << tekst << "\n" << t;
+  // Only the user's own data may stay Polish.
+  for (const std::string dane : {"inż. Jan Kowalski", "Podpora P-7", "Hala C, estakada rurowa", "DN80 woda lodowa"})
+    for (std::size_t i; (i = t.find(dane)) != std::string::npos;) t.erase(i, dane.size());
+  for (const char* polskie : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Podpory", "Reakcje", "Ekstrem",
+                              "Wykres", "Obiekt", "Nazwa", "Data:", "utwierdzenie", "stałe", "PODPORA"})
+    EXPECT_EQ(t.find(polskie), std::string::npos) << polskie << "\n" << t;
 }
 
 TEST_F(CliReport, PageOptionChoosesThePages) {
