@@ -42,6 +42,9 @@ void TFormMain::UstawKoszulke(const std::string& nazwa) {
   // The colours of the name apply even when no theme of that name exists.
   if (!koszulki_->UstawKoszulke(nazwa, Kolory, blad)) Komunikat(Q(blad));
   ZastosujKolory();
+  // The picture's lines and the caption's pass colour belong to the skin:
+  // draw them again now rather than at the next key.
+  Aktualizacja();
 }
 
 void TFormMain::ZastosujKolory() {

@@ -227,6 +227,43 @@ TEST_F(PoleceniaTest, SkinItemsApplyTheirSkin) {
   }
 }
 
+// Pixels of exactly this colour in the drawing.
+int Piksele(const QImage& obraz, QRgb kolor) {
+  int n = 0;
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x) n += (obraz.pixel(x, y) | 0xFF000000u) == (kolor | 0xFF000000u);
+  return n;
+}
+
+// A skin changes the drawing's line colour and the caption's pass colour at
+// once, without waiting for the next key.
+TEST_F(PoleceniaTest, SkinChangeAloneRedrawsThePictureAndRecoloursTheCaption) {
+  TProgram& p = Uruchom();
+  TFormMain& o = *p.FormMain;
+  for (int i = 0; i < o.CheckListBoxSzynyMontazowe->count(); ++i)
+    o.CheckListBoxSzynyMontazowe->item(i)->setCheckState(Qt::Checked);
+  o.PageControl->setCurrentIndex(kStronaWynikow);
+  ASSERT_EQ(o.Cykl.Napis.Kolor, TKolorNapisu::Zgodny);
+  const QRgb bialy = qRgb(255, 255, 255), czarny = qRgb(0, 0, 0);
+
+  // Some elements keep their own black or white; the rail, supports and
+  // labels move from one to the other with the skin.
+  Pozycja(p.Polecenia->PopupMenuKoszulka, "Windows")->trigger();
+  const int czarneJasnej = Piksele(o.Image, czarny), bialeJasnej = Piksele(o.Image, bialy);
+  const int cykle = o.LiczbaCykli();
+  Pozycja(p.Polecenia->PopupMenuKoszulka, "Obsidian")->trigger();  // a dark skin draws in white
+  EXPECT_GT(o.LiczbaCykli(), cykle);
+  const int czarneCiemnej = Piksele(o.Image, czarny), bialeCiemnej = Piksele(o.Image, bialy);
+  EXPECT_GT(bialeCiemnej, bialeJasnej + 500);
+  EXPECT_LT(czarneCiemnej + 500, czarneJasnej);
+  EXPECT_EQ(o.LabeledEditSzyna->palette().color(QPalette::Text), o.Kolory.KolorSzynyZgodnej);
+
+  Pozycja(p.Polecenia->PopupMenuKoszulka, "Diamond")->trigger();  // a light one in black again
+  EXPECT_EQ(Piksele(o.Image, czarny), czarneJasnej);
+  EXPECT_EQ(Piksele(o.Image, bialy), bialeJasnej);
+  EXPECT_EQ(o.LabeledEditSzyna->palette().color(QPalette::Text), o.Kolory.KolorSzynyZgodnej);
+}
+
 TEST_F(PoleceniaTest, HelpAboutAndLanguage) {
   TProgram& p = Uruchom();
   Pozycja(p.Polecenia->PopupMenuPomoc, "Pomoc")->trigger();
