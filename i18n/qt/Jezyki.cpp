@@ -133,6 +133,7 @@ void TFormWyborJezyka::showEvent(QShowEvent* zdarzenie) {
   QDialog::showEvent(zdarzenie);
   if (zdarzenie->spontaneous()) return;  // restored from the task bar: no new opening
   stanBoxAuto_ = CheckBoxJezykSystemuOperacyjnego->isChecked();
+  plikPrzyOtwarciu_ = jezyk_.PlikJezyka;
   WypelnijListe();
   CheckBoxJezykSystemuOperacyjnegoClick();
   WypelnijRaport();
@@ -147,14 +148,13 @@ void TFormWyborJezyka::WypelnijListe() {
   tabOpisow_.clear();
   for (const std::string& o : OpisyJezykow(katalog_.toStdString()))
     tabOpisow_.push_back(QString::fromStdString(o));
-  // The system language is preselected, and becomes the chosen file at once.
+  // The system language is preselected; nothing changes before OK.
   wybranySkrot_.clear();
   int sel = 0;
   for (std::size_t i = 0; i < tabOpisow_.size(); ++i) {
     wybranySkrot_ = tabOpisow_[i].left(3).toStdString();
     if (wybranySkrot_ == jezyk_.SkrotJezykaWindows) {
       sel = static_cast<int>(i);
-      jezyk_.PlikJezyka = std::string(kPrzedrostekSlownika) + wybranySkrot_;
       break;
     }
   }
@@ -179,12 +179,16 @@ void TFormWyborJezyka::CheckBoxJezykSystemuOperacyjnegoClick() {
 void TFormWyborJezyka::BitBtnOKClick() {
   jezyk_.TlumaczenieOczekuje = true;
   jezyk_.PlikJezyka = std::string(kPrzedrostekSlownika) + wybranySkrot_;
+  ZapiszUstawieniaJezyka(*Magazyn(plikUstawien_),
+                         {jezyk_.PlikJezyka, CheckBoxJezykSystemuOperacyjnego->isChecked()});
   emit Zatwierdzono(QString::fromStdString(wybranySkrot_));
   accept();
 }
 
 void TFormWyborJezyka::reject() {
+  // The language and the box active when the dialog opened; nothing is stored.
   CheckBoxJezykSystemuOperacyjnego->setChecked(stanBoxAuto_);
+  jezyk_.PlikJezyka = plikPrzyOtwarciu_;
   QDialog::reject();
 }
 

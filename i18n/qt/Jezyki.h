@@ -49,7 +49,7 @@ class TFormWyborJezyka : public QDialog {
   QPushButton* BitBtn1Anuluj;
 
  signals:
-  // OK: the chosen abbreviation. The main window makes the help file
+  // OK (which also stores the choice): the chosen abbreviation. The main window makes the help file
   // "TORVENH." + abbreviation and switches to its first page; the
   // re-translation follows at the next idle moment.
   void Zatwierdzono(const QString& skrot);
@@ -58,7 +58,8 @@ class TFormWyborJezyka : public QDialog {
   void showEvent(QShowEvent* zdarzenie) override;  // FormShow
 
  public slots:
-  // Anuluj, Esc and the close box: the box as it was when the dialog opened.
+  // Anuluj, Esc and the close box: the language and the box as they were
+  // when the dialog opened; nothing is stored.
   void reject() override;
 
  private:
@@ -75,6 +76,7 @@ class TFormWyborJezyka : public QDialog {
   std::vector<QString> tabOpisow_;  // "ABC description" per listed language
   bool gotowe_ = false;             // the list has been filled once
   bool stanBoxAuto_ = true;         // the box when the dialog opened
+  std::string plikPrzyOtwarciu_;    // the language file active when the dialog opened
   std::string wybranySkrot_;        // abbreviation of the selected language
   std::string koszulka_ = "Windows";
   QPalette paletaSystemowa_;

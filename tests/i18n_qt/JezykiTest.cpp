@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "AplikacjaTestowa.h"
@@ -72,20 +74,37 @@ class WyborJezyka : public test::KatalogJezykow {
   QString ustawienia_;
 };
 
-TEST_F(WyborJezyka, PolskiSystemWybieraPolskiNawetPrzyAnuluj) {
+// Opening preselects the system's language; only OK makes it the program's.
+TEST_F(WyborJezyka, SystemPreselectsButAnulujEscAndCloseChooseNothing) {
   EXPECT_EQ(jezyk_.SkrotJezykaWindows, "PLK");
   auto d = Dialog();
-  EXPECT_EQ(jezyk_.PlikJezyka, "");
+  jezyk_.PlikJezyka = "TORVENL.ENU";
   d->show();
   EXPECT_EQ(Pozycje(*d), (std::vector<QString>{"English", "Polski"}));
   EXPECT_EQ(d->ComboBoxJezyk->currentText(), "Polski");
   EXPECT_EQ(d->WybranySkrot(), "PLK");
-  EXPECT_EQ(jezyk_.PlikJezyka, "TORVENL.PLK");
+  EXPECT_EQ(jezyk_.PlikJezyka, "TORVENL.ENU");
   EXPECT_EQ(d->ComboBoxJezyk->toolTip(), "PLK polski (Polska) (WIN)");
   d->BitBtn1Anuluj->click();
   EXPECT_FALSE(d->isVisible());
-  EXPECT_EQ(jezyk_.PlikJezyka, "TORVENL.PLK");
+  EXPECT_EQ(jezyk_.PlikJezyka, "TORVENL.ENU");
   EXPECT_TRUE(jezyk_.TlumaczenieOczekuje);  // as set at start-up, not by the dialog
+
+  for (const auto& zamknij : std::vector<std::function<void()>>{
+           [&] { QTest::keyClick(d.get(), Qt::Key_Escape); }, [&] { d->close(); }}) {
+    d->show();
+    d->CheckBoxJezykSystemuOperacyjnego->setChecked(false);
+    d->ComboBoxJezyk->setCurrentIndex(1);
+    zamknij();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(jezyk_.PlikJezyka, "TORVENL.ENU");
+    EXPECT_TRUE(d->CheckBoxJezykSystemuOperacyjnego->isChecked());
+  }
+  EXPECT_FALSE(QFile::exists(ustawienia_));  // nothing stored before OK
+  d->show();
+  d->BitBtnOK->click();
+  QSettings s(ustawienia_, QSettings::IniFormat);
+  EXPECT_EQ(s.value("Konfiguracja/Slownik").toString(), "TORVENL.PLK");
 }
 
 TEST_F(WyborJezyka, ListaPlikowJezykow) {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFile>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -68,6 +69,27 @@ TEST_F(OknaProgramu, ZmianaJezykaZmieniaWszystkieOkna) {
     EXPECT_EQ(QString::fromStdString(p.Zasobnik.Tekst("LabelNieprawidlowaGeometria")), j.geometria);
     EXPECT_EQ(p.Jezyk.RozszerzenieJezyka, std::string(j.plik).substr(7));
   }
+}
+
+TEST_F(OknaProgramu, AnulujPoWyborzeInnegoJezykaNiczegoNieZmienia) {
+  TProgram& p = *program_;
+  p.Jezyk.PlikJezyka = "TORVENL.ENU";
+  ASSERT_TRUE(p.Tlumaczenie->PrzetlumaczOkna());
+  p.Jezyk.SkrotJezykaWindows = "DEU";  // the system would preselect German
+  const QString ustawienia = QString::fromStdString(Sciezka("jezyk.ini"));
+  const bool bylyUstawienia = QFile::exists(ustawienia);
+
+  p.FormWyborJezyka->show();
+  EXPECT_EQ(p.FormWyborJezyka->ComboBoxJezyk->currentText(), "Deutsch");
+  p.FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->setChecked(false);
+  p.FormWyborJezyka->ComboBoxJezyk->setCurrentIndex(p.FormWyborJezyka->ComboBoxJezyk->findText("Polski"));
+  p.FormWyborJezyka->BitBtn1Anuluj->click();
+  QTest::qWait(50);  // idle moments pass: no translation was asked for
+  EXPECT_EQ(p.Jezyk.PlikJezyka, "TORVENL.ENU");
+  EXPECT_EQ(p.FormMain->PageControl->tabText(0), "Calculation model");
+  EXPECT_EQ(p.Zasobnik.Tekst("LabelNieprawidlowaGeometria"), "Invalid geometry!");
+  EXPECT_TRUE(p.FormWyborJezyka->CheckBoxJezykSystemuOperacyjnego->isChecked());
+  EXPECT_EQ(QFile::exists(ustawienia), bylyUstawienia);
 }
 
 TEST_F(OknaProgramu, OKWOknieJezykaTlumaczyPrzyBezczynnosci) {
