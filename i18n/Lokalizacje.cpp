@@ -2,6 +2,7 @@
 #include "i18n/Lokalizacje.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace travo {
@@ -188,6 +189,15 @@ const TLokalizacja* ZnajdzLokalizacjeLCID(std::uint32_t lcid) {
   for (const auto& l : kLokalizacje)
     if (l.LCID == lcid) return &l;
   return nullptr;
+}
+
+std::string JezykSkrotu(std::string_view skrot) {
+  if (!skrot.empty() && skrot.front() == '.') skrot.remove_prefix(1);
+  std::string duze(skrot);
+  for (char& z : duze) z = static_cast<char>(std::toupper(static_cast<unsigned char>(z)));
+  for (const auto& l : kLokalizacje)
+    if (duze == l.Skrot) return l.Jezyk;
+  return {};
 }
 
 std::string NazwaLokalizacjiSystemu(const char* lcAll, const char* lcMessages, const char* lang) {

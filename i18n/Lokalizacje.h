@@ -33,6 +33,11 @@ const TLokalizacja* ZnajdzLokalizacje(std::string_view nazwa);
 // The locale with this identifier, or null.
 const TLokalizacja* ZnajdzLokalizacjeLCID(std::uint32_t lcid);
 
+// The ISO 639 code of the language a three-letter abbreviation (a language
+// file's extension, with or without its dot, any case) stands for: "pl" for
+// "PLK", "de" for ".deu"; empty when no locale has it.
+std::string JezykSkrotu(std::string_view skrot);
+
 // The locale that governs the program's messages: the first non-empty of
 // LC_ALL, LC_MESSAGES and LANG (null counts as empty). The neutral "C" and
 // "POSIX" locales, and no setting at all, give "en_US", the locale a system

@@ -24,6 +24,8 @@ namespace travo {
 TProgram::TProgram(TParametryStartu parametry) {
   const std::string& katalog = parametry.KatalogProgramu;
   Jezyk.UstawStartowo(katalog + "/travo", NazwaLokalizacjiSystemu());
+  // The program's texts are Polish until a language file is loaded; so are the toolkit's.
+  tlumaczeniaQt_.Ustaw(Jezyk.RozszerzenieJezyka);
 
   // The windows are built under "Diamond"; a missing theme is reported and
   // the system look stays.
@@ -92,6 +94,7 @@ void TProgram::ApplicationEvents1Idle() {
 }
 
 void TProgram::PoTlumaczeniu() {
+  tlumaczeniaQt_.Ustaw(Jezyk.RozszerzenieJezyka);
   // The menu strip's hit test follows the translated text.
   FormMain->NapisMenu = Q(Tlumaczenie->NapisMenu());
   FormMain->StatusBarMenu->UstawTekst(FormMain->NapisMenu);

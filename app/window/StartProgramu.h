@@ -13,6 +13,7 @@
 #include "app/window/PoleceniaOkna.h"
 #include "i18n/Jezyk.h"
 #include "i18n/ZasobnikRoboczy.h"
+#include "i18n/qt/TlumaczeniaQt.h"
 
 namespace travo {
 
@@ -61,6 +62,7 @@ class TProgram {
  private:
   void PoTlumaczeniu();
   std::unique_ptr<TBezczynnosc> bezczynnosc_;
+  TTlumaczeniaQt tlumaczeniaQt_;  // the toolkit's dialogs in the program's language
 };
 
 }  // namespace travo

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "i18n/Lokalizacje.h"
 
@@ -125,6 +126,12 @@ TEST(Lokalizacje, CzesciIdentyfikatora) {
   EXPECT_TRUE(JezykBliskiegoWschodu(0x0401));
   EXPECT_TRUE(JezykBliskiegoWschodu(0x040D));
   EXPECT_FALSE(JezykBliskiegoWschodu(0x0409));
+}
+
+TEST(JezykSkrotu, ExtensionOfALanguageFileGivesItsIsoLanguage) {
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"PLK", "pl"}, {".DEU", "de"}, {".enu", "en"}, {"DES", "de"}, {"ENG", "en"}, {"XYZ", ""}, {"", ""}, {".", ""}};
+  for (const auto& [skrot, jezyk] : przypadki) EXPECT_EQ(JezykSkrotu(skrot), jezyk) << skrot;
 }
 
 }  // namespace

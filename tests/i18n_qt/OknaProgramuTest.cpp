@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QFile>
@@ -69,6 +70,26 @@ TEST_F(OknaProgramu, ZmianaJezykaZmieniaWszystkieOkna) {
     EXPECT_EQ(QString::fromStdString(p.Zasobnik.Tekst("LabelNieprawidlowaGeometria")), j.geometria);
     EXPECT_EQ(p.Jezyk.RozszerzenieJezyka, std::string(j.plik).substr(7));
   }
+}
+
+// The toolkit's own buttons and dialogs speak the program's language.
+TEST_F(OknaProgramu, OknaZestawuNarzedziWJezykuProgramu) {
+  TProgram& p = *program_;
+  auto tak = [] {
+    QMessageBox pytanie(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    return pytanie.button(QMessageBox::Yes)->text();
+  };
+  EXPECT_EQ(tak(), "&Tak");  // Polish from the start, before any language file is loaded
+  const std::pair<const char*, const char*> jezyki[] = {
+      {"TORVENL.DEU", "&Ja"}, {"TORVENL.ENU", "&Yes"}, {"TORVENL.PLK", "&Tak"}};
+  for (const auto& [plik, przycisk] : jezyki) {
+    p.Jezyk.PlikJezyka = plik;
+    ASSERT_TRUE(p.Tlumaczenie->PrzetlumaczOkna());
+    EXPECT_EQ(tak(), przycisk) << plik;
+  }
+  p.Jezyk.PlikJezyka = "TORVENL.DEU";
+  ASSERT_TRUE(p.Tlumaczenie->PrzetlumaczOkna());
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Öffnen");
 }
 
 TEST_F(OknaProgramu, AnulujPoWyborzeInnegoJezykaNiczegoNieZmienia) {
