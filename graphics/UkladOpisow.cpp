@@ -51,10 +51,12 @@ class TZajete {
     return std::none_of(pola_.begin(), pola_.end(), [&](const TProstokat& o) { return Przecinaja(o, p); });
   }
 
-  // The nearest free place of the box (dx, dy), along its own direction first, then across it.
-  std::optional<TPunkt> Szukaj(const TProstokat& p, bool obrocony, bool wGore) const {
+  // The nearest free place of the box (dx, dy), along its own direction
+  // first, then, when asked, across it.
+  std::optional<TPunkt> Szukaj(const TProstokat& p, bool obrocony, bool wGore, bool poprzecznie = true) const {
     const bool pionowo = !obrocony;
     if (const auto d = Wzdluz(p, pionowo, wGore)) return pionowo ? TPunkt{0, *d} : TPunkt{*d, 0};
+    if (!poprzecznie) return std::nullopt;
     // Across, every edge of every label counts: the room may be beside
     // labels that are not in the way where the label stands now.
     for (int q : Kandydaci(p, !pionowo, wGore, true)) {
@@ -184,12 +186,14 @@ class TRozmieszczenie {
 
   // A run of equal neighbouring loads: each at the nearest free place near
   // its arrow, or, when one of them would have to go far, one label for all.
+  // A load label moves only up or down: beside another arrow it would tell
+  // the wrong load.
   void UmiescObciazenia(const std::vector<std::size_t>& grupa) {
     if (grupa.size() > 1) {
       TZajete proba = zajete_;
       std::vector<TPunkt> miejsca;
       for (std::size_t i : grupa) {
-        const auto d = proba.Szukaj(zwykle_[i], z_[i].Obrocony, z_[i].WGore);
+        const auto d = proba.Szukaj(zwykle_[i], z_[i].Obrocony, z_[i].WGore, false);
         if (!d || Daleko(i, *d)) break;
         miejsca.push_back(*d);
         proba.Dodaj(zwykle_[i].Przesuniety(d->x, d->y));
@@ -202,7 +206,7 @@ class TRozmieszczenie {
       return;
     }
     const std::size_t i = grupa.front();
-    if (const auto d = zajete_.Szukaj(zwykle_[i], z_[i].Obrocony, z_[i].WGore)) Umiesc(i, *d);
+    if (const auto d = zajete_.Szukaj(zwykle_[i], z_[i].Obrocony, z_[i].WGore, false)) Umiesc(i, *d);
   }
 
   // " n× text ", ending where the first load's label ends, at its height.
@@ -215,7 +219,7 @@ class TRozmieszczenie {
     const TProstokat pole{zwykle_[i].x1 - dw, zwykle_[i].y1, zwykle_[i].x2, zwykle_[i].y2};
     const TPunkt d0 = DoWnetrza(pole, W_, H_);
     const TProstokat wnetrze = pole.Przesuniety(d0.x, d0.y);
-    const auto d = zajete_.Szukaj(wnetrze, z.Obrocony, z.WGore);
+    const auto d = zajete_.Szukaj(wnetrze, z.Obrocony, z.WGore, false);
     if (!d) return;
     const TPunkt p0 = DoWnetrza(z.Pole, W_, H_);
     TOpisUmieszczony u;

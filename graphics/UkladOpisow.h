@@ -79,9 +79,9 @@ using TMiaraTekstu = std::function<int(const std::string&)>;
 // are placed in the order reactions, diagram values and ratios (the values a
 // design is judged by), then loads, each at the nearest free place
 // along its natural direction (up or down for level texts, sideways for
-// turned ones), else the nearest one across it. Neighbouring loads of equal
-// text that find no room near their arrows become one label "n× text"; a
-// load label with no room at all is left out. A value label with no room
+// turned ones), else (not loads) the nearest one across it. Neighbouring
+// loads of equal text that find no room near their arrows become one label
+// "n× text"; a load label with no room above or below its place is left out. A value label with no room
 // anywhere keeps its usual place, moved inside the picture. The result is in
 // the order of the requests.
 std::vector<TOpisUmieszczony> RozmiescOpisy(const std::vector<TZadanieOpisu>& zadania, int szerokosc,
