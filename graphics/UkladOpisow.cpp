@@ -53,7 +53,8 @@ class TZajete {
 
   // The nearest free place of the box (dx, dy), along its own direction
   // first, then, when asked, across it.
-  std::optional<TPunkt> Szukaj(const TProstokat& p, bool obrocony, bool wGore, bool poprzecznie = true) const {
+  std::optional<TPunkt> Szukaj(const TProstokat& p, bool obrocony, bool wGore,
+                               bool poprzecznie = true) const {
     const bool pionowo = !obrocony;
     if (const auto d = Wzdluz(p, pionowo, wGore)) return pionowo ? TPunkt{0, *d} : TPunkt{*d, 0};
     if (!poprzecznie) return std::nullopt;

@@ -131,6 +131,19 @@ TEST(UkladOpisow, WithNoRoomLoadsGiveWayAndValuesStay) {
   EXPECT_EQ(u[1].Pole, z[1].Pole);
 }
 
+TEST(UkladOpisow, AValueWhoseColumnIsFullGoesAcrossALoadDoesNot) {
+  // Two dimension texts fill the column of a picture two rows high.
+  const std::vector<TZadanieOpisu> wymiary = {Poziomy("1", 1, 0, R::Wymiar), Poziomy("2", 1, 13, R::Wymiar)};
+  std::vector<TZadanieOpisu> z = wymiary;
+  z.push_back(Poziomy("3", 1, 0));
+  auto u = Rozmiesc(z, 60, 26);
+  ASSERT_EQ(u.size(), 3u);
+  EXPECT_EQ(u[2].Pole, z[2].Pole.Przesuniety(23, 0));
+  z.back().Rodzaj = R::Obciazenie;
+  u = Rozmiesc(z, 60, 26);
+  EXPECT_EQ(u.size(), 2u);
+}
+
 TEST(UkladOpisow, BoxesMeetOnlyWhenTheyShareAPixel) {
   const TProstokat a{0, 0, 10, 10};
   EXPECT_TRUE(Przecinaja(a, {9, 9, 20, 20}));
