@@ -4,9 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphics/Plotno.h"
 #include "graphics/StanRysunku.h"
+#include "graphics/UkladOpisow.h"
 
 namespace travo {
 
@@ -62,22 +64,43 @@ class TModulRysunku {
   void Prostokat(int x1, int y1, int x2, int y2, TKolor wypelnienie);
   void Trojkat(TPunkt a, TPunkt b, TPunkt c, TKolor wypelnienie);
 
-  void OpisPod(int x, int y, const std::string& tekst);
-  void OpisNad(int x, int y, const std::string& tekst);
-  void OpisSrodkowy(int x, int y, const std::string& tekst);
-  void OpisLewy(int x, int y, const std::string& tekst);
-  void OpisPionowyLewy(int x, const std::string& tekst);
-  void OpisPionowyPrawy(int x, const std::string& tekst);
+  // Text boxes. Drawn at once, or, while the picture collects its labels,
+  // asked for at that place and drawn by ZakonczOpisy.
+  void OpisPod(int x, int y, const std::string& tekst, TRodzajOpisu rodzaj = TRodzajOpisu::Komunikat);
+  void OpisNad(int x, int y, const std::string& tekst, TRodzajOpisu rodzaj = TRodzajOpisu::Komunikat);
+  void OpisSrodkowy(int x, int y, const std::string& tekst, TRodzajOpisu rodzaj = TRodzajOpisu::Komunikat);
+  void OpisLewy(int x, int y, const std::string& tekst, TRodzajOpisu rodzaj = TRodzajOpisu::Komunikat);
+  void OpisPionowyLewy(int x, const std::string& tekst, TRodzajOpisu rodzaj = TRodzajOpisu::Komunikat);
+  void OpisPionowyPrawy(int x, const std::string& tekst, TRodzajOpisu rodzaj = TRodzajOpisu::Komunikat);
   void LiniaWymiarowa(const std::string& tekst, int y, int x1, int x2);
+
+  // From here on the labels of the picture are collected instead of drawn.
+  void RozpocznijOpisy();
+  // Places the collected labels clear of each other and inside the picture
+  // (UkladOpisow), draws them over the picture with their leader lines, keeps
+  // them as the picture's labels and adds them to the log when one is set.
+  // `nazwa` names the picture in the log. Nothing while nothing is collected.
+  void ZakonczOpisy(const std::string& nazwa = {});
+  // The labels of the last picture that collected them.
+  const TOpisyObrazu& OpisyObrazu() const { return opisyObrazu_; }
+  // When set, every picture that collects its labels adds them here.
+  std::vector<TOpisyObrazu>* DziennikOpisow = nullptr;
 
  private:
   explicit TModulRysunku(TStaleModulu stale) : stale_(stale) {}
-  void RamkaOpisu(int lewa, int gora, int szerokosc, const std::string& obramowany);
-  void OpisPionowy(int lewa, const std::string& tekst);
+  void OpisPionowy(int lewa, int kolumna, const std::string& tekst, TRodzajOpisu rodzaj, bool wLewo);
+  // A framed text box whose text starts at (lewa, gora) and describes the point `kotwica`.
+  void OpisWRamce(int lewa, int gora, const std::string& obramowany, TRodzajOpisu rodzaj, TPunkt kotwica,
+                  bool wGore);
+  void Opis(TZadanieOpisu zadanie);
+  void Namaluj(const TZadanieOpisu& zadanie, TPunkt odniesienie, const std::string& tekst, int szerokosc);
 
   TStaleModulu stale_;
   int rozmiarCzcionkiDrukarki_ = 20;
   TPlotnoPuste pusty_;
+  bool zbierajOpisy_ = false;
+  std::vector<TZadanieOpisu> zadaniaOpisow_;
+  TOpisyObrazu opisyObrazu_;
 };
 
 // " " + the text trimmed of blanks and control characters at both ends + " ".

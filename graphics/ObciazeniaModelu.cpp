@@ -41,7 +41,7 @@ void TWidokModelu::StrzalkaSkupiona(int c, int n, const std::string& tekst) {
   int y = os + kierunek * m;
   if (y < od) y = od;
   if (y > do_) y = do_;
-  m_.OpisLewy(x - 3, y, tekst);
+  m_.OpisLewy(x - 3, y, tekst, TRodzajOpisu::Obciazenie);
 }
 
 void TWidokModelu::RysujRozlozone() {
@@ -72,9 +72,9 @@ void TWidokModelu::ZnakRozlozony(int c, int h, int b, const std::string& tekst) 
   m_.Linia(x1, os + kierunek * k, x2, os + kierunek * k, kol, 2);
   if (!m_.OpcjeRysunku.OpisyRozlozonych) return;
   if (h >= 0) {
-    m_.OpisPod(x1 + 3, os - k + 2, tekst);
+    m_.OpisPod(x1 + 3, os - k + 2, tekst, TRodzajOpisu::Obciazenie);
   } else {
-    m_.OpisNad(x1 + 3, os + k + 2, tekst);
+    m_.OpisNad(x1 + 3, os + k + 2, tekst, TRodzajOpisu::Obciazenie);
   }
 }
 

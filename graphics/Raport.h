@@ -18,6 +18,11 @@ inline constexpr double kWciecieTekstu = 29;
 inline constexpr double kLewaRysunku = 13;
 inline constexpr double kSzerokoscRysunku = 190;
 
+// Names of the three drawings in the print module's label log.
+inline constexpr const char* kRysunekModelu = "model";
+inline constexpr const char* kRysunekUgiec = "deflection";
+inline constexpr const char* kRysunekNaprezen = "stress";
+
 // Font size of the print module for a printer of `dpiY` dots per inch: dpi div 20 points.
 int RozmiarCzcionkiDrukarki(int dpiY);
 

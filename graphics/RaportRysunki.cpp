@@ -18,13 +18,15 @@ constexpr double kGoraUgiec = 225;
 constexpr double kLewaNaglowka = 3;
 
 // Points the module at the print image with every option on and the dimension
-// rows reserved, fills the background and scales the model to the image.
+// rows reserved, fills the background, scales the model to the image and
+// starts collecting the drawing's labels.
 void PrzygotujRysunek(TModulRysunku& m, const TDaneRaportu& dane, TPlotno* obraz, TWidokModelu& model) {
   m.StanRysunku.ProfilRysunku = dane.ParametrySzyny;
   m.StanRysunku.Obraz = obraz;
   m.OpcjeRysunku = TOpcjeRysunku::Wszystkie();
   m.InicjujRysunek(true);
   m.WypelnijTlo();
+  m.RozpocznijOpisy();
   model.UstawSkale();
 }
 
@@ -77,6 +79,7 @@ void TRaport::RysujModelWydruk() {
   model.RysujSkupione();
   model.RysujRozlozone();
   wyniki.RysujReakcje(wyniki.SaObciazeniaZmienne());
+  m_.ZakonczOpisy(kRysunekModelu);
   m_.StanRysunku.Obraz = nullptr;
 }
 
@@ -98,6 +101,7 @@ void TRaport::RysunekWydruku(bool naprezenia) {
     wyniki.RysujNaprezenia(v);
   else
     wyniki.RysujUgiecie(v);
+  m_.ZakonczOpisy(naprezenia ? kRysunekNaprezen : kRysunekUgiec);
   m_.StanRysunku.Obraz = nullptr;
 }
 

@@ -30,7 +30,9 @@ bool RysujStrone(TModulRysunku& ekran, TPlotno& obraz, TZadanieRysunku zadanie, 
       // size, gets the message centred instead of where an old size would put it.
       ekran.StanRysunku.Obraz = &obraz;
       ekran.InicjujRysunek(ekran.OpcjeRysunku.PokazWymiary);
+      ekran.RozpocznijOpisy();
       widokModelu.SprawdzDlugosc();
+      ekran.ZakonczOpisy();
       ekran.StanRysunku.Obraz = nullptr;
       return true;
     case TZadanieRysunku::Wyniki: {

@@ -42,14 +42,18 @@ void TWidokModelu::Rysuj(const std::vector<bool>& zaznaczone) {
   }
   m_.InicjujRysunek(m_.OpcjeRysunku.PokazWymiary);
   m_.WypelnijTlo();
-  if (!SprawdzDlugosc()) return;
-  UstawSkale();
-  RysujSzyne();
-  RysujWymiary();
-  RysujUklad();
-  RysujPodpory();
-  RysujSkupione();
-  RysujRozlozone();
+  m_.RozpocznijOpisy();
+  if (SprawdzDlugosc()) {
+    UstawSkale();
+    RysujSzyne();
+    RysujWymiary();
+    RysujUklad();
+    RysujPodpory();
+    RysujSkupione();
+    RysujRozlozone();
+  }
+  // The labels last, over everything, placed clear of each other.
+  m_.ZakonczOpisy();
 }
 
 bool TWidokModelu::SprawdzDlugosc() {

@@ -100,6 +100,7 @@ void TWidokWynikow::RysujWyniki(TPlotno& obraz, const std::vector<bool>& element
 
   m_.InicjujRysunek(m_.OpcjeRysunku.PokazWymiary);
   m_.WypelnijTlo();
+  m_.RozpocznijOpisy();
   widokModelu_.UstawSkale();
   widokModelu_.RysujSzyne();
   widokModelu_.RysujWymiary();
@@ -115,6 +116,8 @@ void TWidokWynikow::RysujWyniki(TPlotno& obraz, const std::vector<bool>& element
   RysujUgiecie(v);
   RysujMomenty(v);
   RysujReakcje(v);
+  // The labels last, over the curves, placed clear of each other.
+  m_.ZakonczOpisy();
   m_.StanRysunku.Obraz = nullptr;
 }
 
@@ -195,12 +198,13 @@ void TWidokWynikow::OpisyEkstremow(const TOpisWykresu& w, const TEkstremaWykresu
   const int yMin = Y(w, s, e.Min) + 2;
   // Each label lies on the far side of its extreme from the axis: below a
   // maximum drawn downwards, above one drawn upwards.
+  constexpr TRodzajOpisu r = TRodzajOpisu::WartoscWykresu;
   if (w.WGore) {
-    m_.OpisNad(xMax, yMax, tekstMax);
-    m_.OpisPod(xMin, yMin, tekstMin);
+    m_.OpisNad(xMax, yMax, tekstMax, r);
+    m_.OpisPod(xMin, yMin, tekstMin, r);
   } else {
-    m_.OpisPod(xMax, yMax, tekstMax);
-    m_.OpisNad(xMin, yMin, tekstMin);
+    m_.OpisPod(xMax, yMax, tekstMax, r);
+    m_.OpisNad(xMin, yMin, tekstMin, r);
   }
 }
 

@@ -22,7 +22,8 @@ bool MaMomentPodporowy(const TRekordWezlowy& r) {
 
 void TWidokWynikow::RysujReakcje(bool v) {
   const TOpcjeRysunku& o = m_.OpcjeRysunku;
-  // On paper the symbols are drawn over their labels.
+  // On paper the symbols are drawn over their labels when the labels are
+  // drawn at once; collected labels come last, placed clear of each other.
   if (m_.Wydruk()) {
     if (o.OpisyReakcji) OpisyReakcji(v);
     if (o.PokazReakcje) SymboleReakcji();
@@ -51,12 +52,12 @@ void TWidokWynikow::OpisyReakcji(bool v) {
     if (MaReakcje(*r)) {
       const std::string wartosc =
           v ? Staly(r->MaxReakcja) + "/" + Staly(r->MinReakcja) : Staly(r->MaxReakcja);
-      m_.OpisPionowyLewy(x, "R=" + wartosc + "N");
+      m_.OpisPionowyLewy(x, "R=" + wartosc + "N", TRodzajOpisu::Reakcja);
     }
     if (MaMomentPodporowy(*r)) {
       const std::string wartosc = v ? Staly(r->MaxMomentPodporowy) + "/" + Staly(r->MinMomentPodporowy)
                                     : Staly(r->MaxMomentPodporowy);
-      m_.OpisPionowyPrawy(x, "M=" + wartosc + "Nm");
+      m_.OpisPionowyPrawy(x, "M=" + wartosc + "Nm", TRodzajOpisu::Reakcja);
     }
   }
 }

@@ -131,9 +131,9 @@ void TWidokWynikow::OpisyUgieciaWzglednego(double s) {
     const std::string tekst = "l/" + Staly(std::fabs(q));
     const int x = m_.Kolumna(static_cast<double>(i));
     if (q < 0) {
-      m_.OpisNad(x, Y(w, s, r->minUgiecie) + 2, tekst);
+      m_.OpisNad(x, Y(w, s, r->minUgiecie) + 2, tekst, TRodzajOpisu::Stosunek);
     } else {
-      m_.OpisPod(x, Y(w, s, r->maxUgiecie) + 2, tekst);
+      m_.OpisPod(x, Y(w, s, r->maxUgiecie) + 2, tekst, TRodzajOpisu::Stosunek);
     }
   }
 }

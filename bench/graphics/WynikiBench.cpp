@@ -81,14 +81,20 @@ void BM_RysujWynikiQt(benchmark::State& state) {
   }
   state.counters["wezly"] = b.obl.LiczbaWezlowObl;
 }
-BENCHMARK(BM_RysujWynikiQt)->Args({1920, 540})->Args({1014, 270})->Unit(benchmark::kMillisecond);
+// 400 × 200 is the most crowded picture: most of its labels have to find another place.
+BENCHMARK(BM_RysujWynikiQt)
+    ->Args({1920, 540})
+    ->Args({1014, 270})
+    ->Args({400, 200})
+    ->Unit(benchmark::kMillisecond);
 
-// The drawing algorithms alone: every primitive recorded, nothing rasterised.
+// The drawing algorithms alone, label layout included: every primitive
+// recorded, nothing rasterised.
 void BM_RysujWynikiZapis(benchmark::State& state) {
   TBelka& b = Belka();
   const TDaneRysunku dane = b.Dane();
   TModulRysunku ekran = TModulRysunku::Ekranowy();
-  TPlotnoZapisujace plotno(1920, 540);
+  TPlotnoZapisujace plotno(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     plotno.Wyczysc();
     RysujStrone(ekran, plotno, TZadanieRysunku::Wyniki, dane);
@@ -96,9 +102,10 @@ void BM_RysujWynikiZapis(benchmark::State& state) {
   }
   // The same counter as the Qt runs: every run of a report must carry the same ones.
   state.counters["wezly"] = b.obl.LiczbaWezlowObl;
-  state.SetLabel(std::to_string(plotno.Zapisy().size()) + " primitives");
+  state.SetLabel(std::to_string(plotno.Zapisy().size()) + " primitives, " +
+                 std::to_string(ekran.OpisyObrazu().Opisy.size()) + " labels");
 }
-BENCHMARK(BM_RysujWynikiZapis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RysujWynikiZapis)->Args({1920, 540})->Args({400, 200})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace travo

@@ -12,11 +12,12 @@ constexpr TPolecenie kPolecenia[] = {
     {"note", "print the calculation note, one line per note line (UTF-8)", PolecenieNote, nullptr},
     {"json", "print the results of the cycle as one JSON object", PolecenieJson, nullptr},
     {"render",
-     "draw the page the window shows into a PNG file, background transparent: render <project.TRV> <out.png>",
+     "draw the page the window shows into a PNG file, background transparent: render <project.TRV> <out.png> "
+     "[--labels FILE.json]",
      PolecenieRender, DodajOpcjeRender, 1},
     {"report",
      "write the printed report as a PDF file: report <project.TRV> <out.pdf> [--dpi N] "
-     "[--page drawings|tables|both]",
+     "[--page drawings|tables|both] [--labels FILE.json]",
      PolecenieReport, DodajOpcjeReport, 1, true},
 };
 

@@ -14,7 +14,7 @@ constexpr QRgb kKolorKlucza = 0xFF800080;  // purple, opaque
 
 }  // namespace
 
-QImage RysujObrazStrony(TPrzebieg& przebieg, const TOpcjeRender& render) {
+QImage RysujObrazStrony(TPrzebieg& przebieg, const TOpcjeRender& render, TOpisyObrazu* opisy) {
   QImage obraz(render.Szerokosc, render.Wysokosc, QImage::Format_ARGB32);
   if (obraz.isNull()) return obraz;
   // As the window makes its drawing image: filled with the key colour first.
@@ -40,6 +40,10 @@ QImage RysujObrazStrony(TPrzebieg& przebieg, const TOpcjeRender& render) {
     TPlotnoQt plotno(obraz);
     RysujStrone(ekran, plotno, zadanie, dane);
   }
+  // A cycle that leaves nothing to draw leaves no labels either.
+  if (opisy != nullptr)
+    *opisy = zadanie == TZadanieRysunku::Brak ? TOpisyObrazu{{}, obraz.width(), obraz.height(), {}}
+                                              : ekran.OpisyObrazu();
   UsunKolorKlucza(obraz);
   return obraz;
 }

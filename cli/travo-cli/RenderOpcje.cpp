@@ -88,6 +88,12 @@ void DodajOpcjeRender(QCommandLineParser& parser) {
       {QStringLiteral("hide"), QStringLiteral("render: ") + OpisElementow(), QStringLiteral("item")},
       {QStringLiteral("show"), QStringLiteral("render: check a display item again (names as --hide)."),
        QStringLiteral("item")},
+      {QStringLiteral("labels"),
+       QStringLiteral("render, report: also write every text label of the picture (of each drawing of the "
+                      "report) to this JSON file: text, rectangle in pixels (printer dots for the report), "
+                      "kind (load, reaction, diagram value, ratio, dimension, message) and whether it has a "
+                      "leader line."),
+       QStringLiteral("FILE.json")},
       {QStringLiteral("skin"),
        QStringLiteral("render: skin whose line colour is used: black for Diamond (default), Metropolis UI "
                       "Blue and Windows, white for Glossy and Obsidian."),
@@ -149,6 +155,7 @@ bool CzytajOpcjeRender(const TOpcjeCli& opcje, const QCommandLineParser& parser,
     return false;
   }
   render.Karnacja = parser.value(QStringLiteral("skin"));
+  render.Opisy = parser.value(QStringLiteral("labels"));
   for (const auto& [opcja, widoczny] : {std::pair{"hide", false}, std::pair{"show", true}}) {
     for (const QString& nazwa : parser.values(QLatin1String(opcja))) {
       if (!UstawElement(render.Listy, opcje.Strona, nazwa, widoczny)) {

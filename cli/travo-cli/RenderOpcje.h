@@ -21,6 +21,7 @@ struct TOpcjeRender {
   int Wysokosc = kDomyslnaWysokosc;
   QString Karnacja = QStringLiteral("Diamond");  // skin: sets the colour of lines and supports
   TListyWyswietlania Listy;                      // all items checked unless hidden
+  QString Opisy;  // --labels: JSON file of the picture's labels, empty for none
 };
 
 void DodajOpcjeRender(QCommandLineParser& parser);

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "cli/travo-cli/OpisyJson.h"
 #include "cli/travo-cli/Polecenia.h"
 #include "cli/travo-cli/Przebieg.h"
 #include "cli/travo-cli/RenderObraz.h"
@@ -28,13 +29,16 @@ int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
 
   const auto przebieg = UruchomCykl(opcje, blad);
   if (!przebieg) return Blad(blad, kKodBladDanych);
-  const QImage obraz = RysujObrazStrony(*przebieg, render);
+  TOpisyObrazu opisy;
+  const QImage obraz = RysujObrazStrony(*przebieg, render, &opisy);
   if (obraz.isNull())
     return Blad(
         QStringLiteral("cannot make a picture of %1x%2 pixels").arg(render.Szerokosc).arg(render.Wysokosc),
         kKodBladDanych);
   if (!obraz.save(render.Wyjscie, "PNG"))
     return Blad(QStringLiteral("cannot write the picture '%1'").arg(render.Wyjscie), kKodBladDanych);
+  if (!render.Opisy.isEmpty() && !ZapiszJson(render.Opisy, OpisyJson(opisy)))
+    return Blad(QStringLiteral("cannot write the labels '%1'").arg(render.Opisy), kKodBladDanych);
   return kKodSukces;
 }
 

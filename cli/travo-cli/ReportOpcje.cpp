@@ -20,6 +20,7 @@ bool CzytajOpcjeReport(const TOpcjeCli& opcje, const QCommandLineParser& parser,
     return false;
   }
   report.Wyjscie = opcje.Argumenty.first();
+  report.Opisy = parser.value(QStringLiteral("labels"));
 
   bool liczba = false;
   const QString dpi = parser.value(QStringLiteral("dpi")).trimmed();

@@ -14,6 +14,7 @@ struct TOpcjeReport {
   int Dpi = kDomyslneDpiPdf;  // printer resolution of the report [dots per inch]
   bool Wykresy = true;        // the drawings page ("Drukuj wykresy")
   bool Tabele = true;         // the tables page ("Drukuj tabele")
+  QString Opisy;              // --labels: JSON file of the drawings' labels, empty for none
 };
 
 void DodajOpcjeReport(QCommandLineParser& parser);

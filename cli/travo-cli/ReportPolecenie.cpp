@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "app/report/DrukowanieRaportu.h"
+#include "cli/travo-cli/OpisyJson.h"
 #include "cli/travo-cli/Polecenia.h"
 #include "cli/travo-cli/Przebieg.h"
 #include "cli/travo-cli/ReportOpcje.h"
@@ -67,10 +68,14 @@ int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
   dane.DrukujWykresy = report.Wykresy;
   dane.DrukujTabele = report.Tabele;
   TModulRysunku drukarka = TModulRysunku::Drukarki();
+  std::vector<TOpisyObrazu> rysunki;
+  drukarka.DziennikOpisow = &rysunki;
   const QString obrazki = KatalogObrazkow(QCoreApplication::applicationDirPath());
 
   switch (DrukujRaportDoPdf(report.Wyjscie, report.Dpi, dane, drukarka, zasobnik, obrazki)) {
     case TWynikWydruku::Wydrukowano:
+      if (!report.Opisy.isEmpty() && !ZapiszJson(report.Opisy, OpisyRaportuJson(rysunki, report.Dpi)))
+        return Blad(QStringLiteral("cannot write the labels '%1'").arg(report.Opisy), kKodBladDanych);
       return kKodSukces;
     case TWynikWydruku::BrakProfilu:
       return Blad(Q(zasobnik.Tekst("Label_PoprawnyProfil")), kKodBladDanych);
