@@ -39,6 +39,7 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelDopuszczalneNaprezenie", "Dopuszczalne naprężenie:"},
     {"LabelDopuszczalneUgiecie", "Dopuszczalne ugięcie:"},
     {"LabelEkstremalneUgiecie", "Ekstremalne ugięcie:"},
+    {"LabelObciazeniaZmienneNiezalezne", "Obciążenia zmienne niezależne: obwiednie wszystkich układów"},
     {"LabelKomunikatBrakOdpowiedniejSzyny1", "NIE ZNALEZIONO SZYNY MONTAŻOWEJ WYSTARCZAJĄCO "},
     {"LabelKomunikatBrakOdpowiedniejSzyny2", "WYTRZYMAŁEJ I SZTYWNEJ!"},
     {"LabelNieprawidlowaGeometria", "Nieprawidłowa geometria!"},
