@@ -206,6 +206,34 @@ TEST(PrzypadkiNiezalezne, SingleSpanBothRulesAgree) {
   EXPECT_TRUE(Stan(razem, true, false) == Stan(niezalezne, true, false));
 }
 
+// With the echo files on, the envelopes are those of the quiet analysis, and
+// the files describe the permanent case and the variable loads together, as
+// the rule of two cases writes them.
+TEST(PrzypadkiNiezalezne, EchoFilesKeepDescribingTheTwoCases) {
+  const char* pliki[] = {"KontrolaStale.RMD", "KontrolaStale.Wyn", "KontrolaZmienne.RMD",
+                         "KontrolaZmienne.Wyn"};
+  TBelka b;
+  b.L = 3000;
+  b.podpory = {Przegub(0), Przegub(1500), Przegub(3000)};
+  b.skupione = {Zmienne(700, 400), Stale(2200, 300), Zmienne(1500, 250), Zmienne(2600, 500)};
+  b.rozlozone = {{1000, 900, 1200, false}};
+  WKatalogu k("niezalezne_echo");
+  TObliczenia razem;
+  razem.EchoObliczen = true;
+  ASSERT_TRUE(Analizuj(razem, b, 30));
+  std::vector<std::string> echo;
+  for (const char* p : pliki) echo.push_back(CzytajPlik(p));
+
+  TObliczenia cicho, zEchem;
+  zEchem.EchoObliczen = true;
+  ASSERT_TRUE(AnalizujNiezalezne(cicho, b, 30));
+  for (const char* p : pliki) std::filesystem::remove(p);
+  ASSERT_TRUE(AnalizujNiezalezne(zEchem, b, 30));
+  EXPECT_TRUE(Stan(cicho, true, true) == Stan(zEchem, true, true));
+  for (std::size_t i = 0; i < std::size(pliki); ++i) EXPECT_EQ(CzytajPlik(pliki[i]), echo[i]) << pliki[i];
+  EXPECT_LT(Rek(cicho, 0).MinReakcja, Rek(razem, 0).MinReakcja - 1);
+}
+
 // A beam that stands, with a few variable loads (some on supports or across
 // them, some upwards) and permanent ones.
 TBelka LosowaBelka(std::mt19937& g) {
