@@ -93,7 +93,7 @@ namespace {
 bool Ocen(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
           const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
           const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, const TRekordBazyDanych& profil, double x,
-          bool& naprezeniaOk, bool& ugieciaOk, bool& kompletna) {
+          const TOpcjeObliczen& opcje, bool& naprezeniaOk, bool& ugieciaOk, bool& kompletna) {
   naprezeniaOk = false;
   ugieciaOk = false;
   kompletna = false;
@@ -107,7 +107,12 @@ bool Ocen(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpor& pod
     w.SumaObciazenZmiennych = obl.SumaSil(false);
     w.PrzekrojBelki = profil.Przekroj_m2;
     w.MomentBezwladnosciBelki = profil.MomentJx_m4;
-    if (!obl.ObliczPrzypadki(kModulYounga, w.PrzekrojBelki, w.MomentBezwladnosciBelki)) return false;
+    const bool policzone =
+        opcje.ObciazeniaZmienneNiezalezne
+            ? obl.ObliczPrzypadkiNiezalezne(kModulYounga, w.PrzekrojBelki, w.MomentBezwladnosciBelki,
+                                            skupione, rozlozone)
+            : obl.ObliczPrzypadki(kModulYounga, w.PrzekrojBelki, w.MomentBezwladnosciBelki);
+    if (!policzone) return false;
   } catch (const std::exception&) {
     return false;
   }
@@ -119,18 +124,18 @@ bool Ocen(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpor& pod
 }
 
 bool Ocen(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil, double x,
-          bool& naprezeniaOk, bool& ugieciaOk, bool& kompletna) {
+          const TOpcjeObliczen& opcje, bool& naprezeniaOk, bool& ugieciaOk, bool& kompletna) {
   return Ocen(obl, model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
-              profil, x, naprezeniaOk, ugieciaOk, kompletna);
+              profil, x, opcje, naprezeniaOk, ugieciaOk, kompletna);
 }
 
 // Dry run: fills the node table and results shown when nothing passes; with
 // no section modulus no stress is computed.
 void SuchyPrzebieg(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
-                   TRekordBazyDanych& ParametrySzyny, TWynikWyboru& wynik) {
+                   TRekordBazyDanych& ParametrySzyny, TWynikWyboru& wynik, const TOpcjeObliczen& opcje) {
   ParametrySzyny = lista.front().Profil;
   ParametrySzyny.WskaznikWx_m3 = 0;
-  OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk);
+  OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje);
 }
 
 std::size_t ZaznaczoneOd(const TListaProfili& lista, std::size_t od) {
@@ -143,16 +148,16 @@ std::size_t ZaznaczoneOd(const TListaProfili& lista, std::size_t od) {
 // whole evaluation until one passes.
 TWynikWyboru WybierzPoKolei(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                             TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
-                            const std::function<void()>& przetworzZdarzenia) {
+                            const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje) {
   TWynikWyboru wynik;
-  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik);
+  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
   // The list is read by index each time: pending events processed between
   // profiles may change the ticks.
   for (std::size_t i = 0; i < lista.size(); ++i) {
     if (!lista[i].Zaznaczony) continue;
     wynik.BrakZaznaczonych = false;
     ParametrySzyny = lista[i].Profil;
-    if (OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk)) {
+    if (OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje)) {
       wynik.Znaleziony = true;
       wynik.Indeks = static_cast<int>(i);
       break;
@@ -179,7 +184,7 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
                            TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
                            const std::function<void()>& przetworzZdarzenia, TWynikWyboru& wynik) {
   wynik = TWynikWyboru{};
-  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik);
+  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, TOpcjeObliczen{});
   TPrzesiewanieProfili& sito = obl.Przesiewanie();
   bool sitoGotowe = false, sitoMozliwe = true;
   int pominiety = -1;  // the last profile passed over since the last whole evaluation of an ordinary one
@@ -188,7 +193,8 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   // fails, -1 when it stopped early with profiles passed over before it.
   const auto ocen = [&](std::size_t i) {
     bool kompletna = false;
-    if (Ocen(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna)) {
+    if (Ocen(obl, model, ParametrySzyny, kGranicaUgiecia, TOpcjeObliczen{}, wynik.NaprezeniaOk,
+             wynik.UgieciaOk, kompletna)) {
       wynik.Znaleziony = true;
       wynik.Indeks = static_cast<int>(i);
       return 1;
@@ -229,26 +235,28 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
 bool OcenProfil(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
                 const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
                 const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, const TRekordBazyDanych& profil,
-                double x, bool& naprezeniaOk, bool& ugieciaOk) {
+                double x, bool& naprezeniaOk, bool& ugieciaOk, const TOpcjeObliczen& opcje) {
   bool kompletna = false;
-  return Ocen(obl, L, podpory, skupione, rozlozone, profil, x, naprezeniaOk, ugieciaOk, kompletna);
+  return Ocen(obl, L, podpory, skupione, rozlozone, profil, x, opcje, naprezeniaOk, ugieciaOk, kompletna);
 }
 
 bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil,
-                double x, bool& naprezeniaOk, bool& ugieciaOk) {
+                double x, bool& naprezeniaOk, bool& ugieciaOk, const TOpcjeObliczen& opcje) {
   return OcenProfil(obl, model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych, model.TabObcRozlozonych,
-                    profil, x, naprezeniaOk, ugieciaOk);
+                    profil, x, naprezeniaOk, ugieciaOk, opcje);
 }
 
 TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, bool& BezOdswiezania,
-                           const std::function<void()>& przetworzZdarzenia) {
+                           const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje) {
   TWynikWyboru wynik;
   // The echo files must show every evaluation, so that mode keeps them all.
+  // The screening sums the variable loads as one case, so variable loads
+  // acting one by one evaluate every profile.
   if (!lista.empty() &&
-      (obl.EchoObliczen ||
+      (obl.EchoObliczen || opcje.ObciazeniaZmienneNiezalezne ||
        !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, wynik)))
-    wynik = WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia);
+    wynik = WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje);
   BezOdswiezania = false;
   return wynik;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analysis/Obliczenia.h"
+#include "analysis/OpcjeObliczen.h"
 #include "files/TRekordBazyDanych.h"
 #include "model/AnalizaDanychArkuszy.h"
 
@@ -16,15 +17,16 @@ inline constexpr double kGranicaUgiecia = 200;
 // weight, both load cases, span ratios, then the stress check against the
 // profile's allowable stress and the deflection check against l/x. True when
 // both checks pass. An analysis that cannot be completed fails the profile
-// with both flags false and leaves the result values as they were.
+// with both flags false and leaves the result values as they were. `opcje`
+// chooses how the variable loads combine (all together by default).
 bool OcenProfil(TObliczenia& obl, double L, const TAnalizaDanychArkuszy_TabPodpor& podpory,
                 const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
                 const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone, const TRekordBazyDanych& profil,
-                double x, bool& naprezeniaOk, bool& ugieciaOk);
+                double x, bool& naprezeniaOk, bool& ugieciaOk, const TOpcjeObliczen& opcje = {});
 
 // The same on the beam model of the input tables.
 bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRekordBazyDanych& profil,
-                double x, bool& naprezeniaOk, bool& ugieciaOk);
+                double x, bool& naprezeniaOk, bool& ugieciaOk, const TOpcjeObliczen& opcje = {});
 
 // Stores at the node of each span's extreme deflection the span length over
 // that deflection (negative when it is upwards; 0 when it is exactly 0). A span
@@ -53,8 +55,10 @@ struct TWynikWyboru {
 // lightest is not sought. `ParametrySzyny` ends holding the last profile
 // evaluated. Between a failed profile and the next, `przetworzZdarzenia` (when
 // set) runs unless `BezOdswiezania` is set; `BezOdswiezania` is cleared at the end.
+// Every evaluation uses `opcje`.
 TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, bool& BezOdswiezania,
-                           const std::function<void()>& przetworzZdarzenia = {});
+                           const std::function<void()>& przetworzZdarzenia = {},
+                           const TOpcjeObliczen& opcje = {});
 
 }  // namespace travo

@@ -351,7 +351,7 @@ bool TModelMES::Oblicz() {
 
 // Sizes the second case's result tables; false (and the model's own results
 // zeroed) when memory runs out.
-bool TModelMES::WymiarujDrugi(TDrugiPrzypadekMES& drugi) {
+bool TModelMES::WymiarujDrugi(TPrzypadekMES& drugi) {
   const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
   const auto e = static_cast<std::size_t>(LiczbaElementow) + 1;
   try {
@@ -368,7 +368,7 @@ bool TModelMES::WymiarujDrugi(TDrugiPrzypadekMES& drugi) {
 // substitution hands over each solved node so that the end forces of the
 // element above it are worked out at once. The numbers are those of Rozloz,
 // Rozwiaz and SilyWElementach one after the other.
-TModelMES::TWynikDwoch TModelMES::Oblicz(TDrugiPrzypadekMES& drugi) {
+TModelMES::TWynikDwoch TModelMES::Oblicz(TPrzypadekMES& drugi) {
   TWynikDwoch wynik;
   const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
   const bool razem = drugi.Obciazenia.size() == s;
@@ -433,7 +433,7 @@ void TModelMES::PodstawWsteczZSilami(const TTabliceWynikow& w1, const TTabliceWy
   }
 }
 
-bool TModelMES::Przyjmij(TDrugiPrzypadekMES& drugi) {
+bool TModelMES::Przyjmij(TPrzypadekMES& drugi) {
   const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
   const auto e = static_cast<std::size_t>(LiczbaElementow) + 1;
   if (drugi.Obciazenia.size() != s || drugi.Przemieszczenia.size() != s || drugi.Reakcje.size() != s ||

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@
 
 namespace travo {
 
-// The loads and results of a second load case solved beside a model's own
-// (TModelMES::Oblicz with two cases); the tables mean what the model's do.
-struct TDrugiPrzypadekMES {
+// The loads and results of a load case solved on a model's factorisation
+// beside its own (TModelMES::Oblicz with a second case, TModelMES::ObliczNaRozkladzie);
+// the tables mean what the model's do.
+struct TPrzypadekMES {
   std::vector<double> Obciazenia;       // [1..3n] set by the caller
   std::vector<double> Przemieszczenia;  // [1..3n]
   std::vector<double> Reakcje;          // [1..3n]
@@ -115,12 +117,22 @@ class TModelMES {
   // without results (not finite, or drugi's loads not sized 3n + 1) has zeros in
   // its tables; without a factorisation neither case has results, and drugi's
   // tables are left as they were.
-  TWynikDwoch Oblicz(TDrugiPrzypadekMES& drugi);
+  TWynikDwoch Oblicz(TPrzypadekMES& drugi);
+
+  // Solves every case of `przypadki` on the factorisation of the last
+  // successful Oblicz: the numbers of ObliczPonownie with each case's loads,
+  // written into the case's own tables, the model's own left as they are. Two
+  // cases share each sweep through the factorised matrix, so k cases cost
+  // about k / 2 substitutions. False without such a factorisation (every
+  // case's tables then as they were), or when a case's loads are not sized
+  // 3n + 1, its tables cannot be sized or its results are not finite (that
+  // case then has zeros; the others their results).
+  bool ObliczNaRozkladzie(std::span<TPrzypadekMES> przypadki);
 
   // Makes the second case the model's own, as if ObliczPonownie had solved its
   // loads: Obciazenia and the result tables trade places with drugi's, nothing
   // is copied. False, and nothing changed, when drugi's tables do not fit the model.
-  bool Przyjmij(TDrugiPrzypadekMES& drugi);
+  bool Przyjmij(TPrzypadekMES& drugi);
 
   // Writes the results table of the latest solve (ASCII text, CR LF lines).
   // False when the file cannot be written.
@@ -164,7 +176,11 @@ class TModelMES {
   bool PrzygotujMacierz(bool agreguj = true);
   bool Rozloz();
   bool Rozwiaz();
-  bool WymiarujDrugi(TDrugiPrzypadekMES& drugi);
+  bool WymiarujDrugi(TPrzypadekMES& drugi);
+  static TTabliceWynikow Tablice(TPrzypadekMES& p) {
+    return {p.Przemieszczenia, p.Reakcje, p.N, p.T, p.M1, p.M2};
+  }
+  bool RozwiazPare(TPrzypadekMES& p1, TPrzypadekMES* p2);
   void PodstawWsteczZSilami(const TTabliceWynikow& w1, const TTabliceWynikow& w2);
   void SilyElementu(int e, const TTabliceWynikow& w1, const TTabliceWynikow& w2) const;
   bool Wyniki(const TTabliceWynikow& w);

@@ -7,6 +7,7 @@
 
 #include "analysis/PowodyWezla.h"
 #include "analysis/PrzesiewanieProfili.h"
+#include "analysis/RozkladSil.h"
 
 namespace travo {
 
@@ -16,12 +17,8 @@ namespace {
 // beam, it only keeps a mistyped length from asking for gigabytes.
 constexpr double kMaxDlugoscTablicy = 1'000'000;
 
-// Index of position x: R(x) when it lies in 0 … RL.
 bool Pozycja(double x, std::int64_t RL, std::int64_t& i) {
-  const double r = ZaokraglijParzyscie(x);
-  if (!(r >= 0 && r <= static_cast<double>(RL))) return false;  // NaN fails too
-  i = static_cast<std::int64_t>(r);
-  return true;
+  return PozycjaNaBelce(x, RL, i);
 }
 
 std::size_t U(std::int64_t i) {
@@ -125,28 +122,9 @@ bool TObliczenia::Numeruj() {
   return true;
 }
 
-// A load spread evenly over [s, e]: intensity p = P / width in N/mm, each
-// segment between consecutive records gives half its load to either end.
 void TObliczenia::RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL) {
-  std::int64_t s = 0, e = 0;
-  if (!Pozycja(o.x_mm, RL, s) || !Pozycja(o.x_mm + o.szerokosc_mm, RL, e)) return;
-  if (TabObl[U(s)] == nullptr || TabObl[U(e)] == nullptr || e < s) return;
-  if (s == e) {
-    DodajSile(TabObl[U(s)], o.sila_N, o.stale);
-    return;
-  }
-  const double p = o.sila_N / o.szerokosc_mm;
-  const auto& poz = TabObl.Pozycje();
-  std::int64_t l = s;
-  PRekordWezlowy poprzedni = nullptr;
-  for (auto it = std::lower_bound(poz.begin(), poz.end(), s); it != poz.end() && *it <= e; ++it) {
-    const PRekordWezlowy r = TabObl[U(*it)];
-    const double udzial = static_cast<double>(*it - l) * p / 2;
-    DodajSile(r, udzial, o.stale);
-    if (*it > s) DodajSile(poprzedni, udzial, o.stale);
-    l = *it;
-    poprzedni = r;
-  }
+  RozlozRownomiernie(TabObl, o, RL,
+                     [this, &o](PRekordWezlowy r, double sila) { DodajSile(r, sila, o.stale); });
 }
 
 // Steps 2–5 on the reasons per position: afterwards every node position is

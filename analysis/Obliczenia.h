@@ -76,6 +76,22 @@ class TObliczenia {
   // be written.
   bool ObliczPrzypadki(double E, double A, double J);
 
+  // The same with each variable load acting on its own, present or absent:
+  // the permanent case as above, then one case per variable point or
+  // distributed load of the tables (those the node table was generated
+  // from), all on the one factorisation. The envelopes add to the permanent
+  // value the positive parts (upper) or the negative parts (lower) of the
+  // variable cases, which is the extreme over every subset of the variable
+  // loads; a variable load's share standing on a support counts with its own
+  // case. The model ends holding all variable loads together, and the echo
+  // files describe the permanent case and all variable loads together.
+  bool ObliczPrzypadkiNiezalezne(double E, double A, double J,
+                                 const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                                 const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone);
+
+  // Variable cases of the last ObliczPrzypadkiNiezalezne (loads that reach no node have none).
+  std::size_t LiczbaPrzypadkowZmiennych() const { return liczbaNiezaleznych_; }
+
   // A straight beam stands when two supports hold it, or one fixed support
   // does, and it can bend at all (E·J positive and finite).
   bool UkladNiezmienny(double E, double J) const;
@@ -112,7 +128,10 @@ class TObliczenia {
   double RozlozCiezarWlasny(double q);
   bool Numeruj();
   void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
-  bool ObliczPrzypadkiZEchem();
+  bool ObliczPrzypadkiZEchem(bool niezalezne);
+  bool UstawPrzypadkiNiezalezne(const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                                const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone);
+  bool DolaczPrzypadkiNiezalezne();
 
   // A solved load case as the node values read it: displacements, reactions
   // [1..3n] and end forces [1..elements].
@@ -127,10 +146,11 @@ class TObliczenia {
     double w, ML, MP, VL, VP, r, m;
   };
   static TPrzypadek Przypadek(const TModelMES& m);
-  static TPrzypadek Przypadek(const TDrugiPrzypadekMES& d);
+  static TPrzypadek Przypadek(const TPrzypadekMES& d);
   TWartosciWezla WartosciWezla(std::int32_t o, const TPrzypadek& p) const;
   static void Poczatek(TRekordWezlowy& k, const TWartosciWezla& v);
   static void Poszerz(TRekordWezlowy& k, const TWartosciWezla& v);
+  static void PoszerzNiezaleznie(TRekordWezlowy& k, const TWartosciWezla& v, double silaNaPodporze);
   void ZapiszPrzypadekStaly(const TPrzypadek& stale);
   void DolaczPrzypadekZmienny(const TPrzypadek& zmienne);
   void ZapiszObwiednie(const TPrzypadek& stale, const TPrzypadek& zmienne);
@@ -140,7 +160,20 @@ class TObliczenia {
   std::vector<std::int32_t> pozycjeOznaczone_;  // the same, increasing
   std::vector<PRekordWezlowy> wezly_;           // numbered nodes in order
   std::vector<std::int32_t> pozycjeWezlow_;     // their positions [mm]
-  TDrugiPrzypadekMES zmienne_;                  // the variable case beside the permanent one in ModelMES
+  TPrzypadekMES zmienne_;                       // the variable case beside the permanent one in ModelMES
+
+  // Variable loads acting one by one: a case per load (the first
+  // liczbaNiezaleznych_ entries; the storage is kept), and the shares of
+  // those loads that stand on a support, which reach it directly.
+  struct TSilaNaPodporze {
+    std::size_t przypadek;
+    std::int32_t wezel;
+    double sila;  // N, downward positive
+  };
+  std::vector<TPrzypadekMES> niezalezne_;
+  std::size_t liczbaNiezaleznych_ = 0;
+  std::vector<TSilaNaPodporze> silyNaPodporach_;  // in case order
+  std::vector<double> silaPodporyPrzypadku_;      // [1..n] while a case is merged
 
   // What decided the node positions of the last complete generation: the bit
   // patterns of the length, support positions (with their kind), point-load

@@ -59,7 +59,7 @@ bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const T
     // without it (the second generation keeps the nodes).
     if (!generuj(1.0)) return false;
     const std::int32_t n = o.LiczbaWezlowObl;
-    TDrugiPrzypadekMES ciezar;
+    TPrzypadekMES ciezar;
     ciezar.Obciazenia.resize(3 * static_cast<std::size_t>(n) + 1);
     o.UstawObciazenia(true, ciezar.Obciazenia);
     if (!generuj(0.0) || o.LiczbaWezlowObl != n) return false;
@@ -76,7 +76,7 @@ bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const T
 
 // The three cases on one factorisation: the fixed permanent loads (in the
 // model) and the unit self weight together, then the variable loads.
-bool TPrzesiewanieProfili::Rozwiaz(TDrugiPrzypadekMES& ciezar) {
+bool TPrzesiewanieProfili::Rozwiaz(TPrzypadekMES& ciezar) {
   TObliczenia& o = *obl_;
   TModelMES& m = o.ModelMES;
   const TModelMES::TWynikDwoch wynik = m.Oblicz(ciezar);

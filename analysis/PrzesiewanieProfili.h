@@ -12,7 +12,7 @@
 namespace travo {
 
 class TObliczenia;
-struct TDrugiPrzypadekMES;
+struct TPrzypadekMES;
 
 // A profile changes the beam's analysis only through its stiffness and its
 // self weight. The beam is straight and every element has the profile's EJ,
@@ -75,7 +75,7 @@ class TPrzesiewanieProfili {
     std::int32_t pierwszy, ostatni;
     double dlugosc;
   };
-  bool Rozwiaz(TDrugiPrzypadekMES& ciezar);
+  bool Rozwiaz(TPrzypadekMES& ciezar);
   bool Kalibruj(const TObliczenia& ocena, const TRekordBazyDanych& profil);
   bool Szacuj(const TRekordBazyDanych& profil, TOszacowanie& wynik) const;
   bool Odpada(const TRekordBazyDanych& profil, double x) const;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <span>
 
 #include "analysis/Obliczenia.h"
 
@@ -108,11 +109,37 @@ inline void TObliczenia::Poszerz(TRekordWezlowy& k, const TWartosciWezla& v) {
   }
 }
 
+// One of the variable loads acting on its own widens the envelopes where it
+// makes an extreme worse; its share standing on a support belongs to the same
+// load, so it joins the support's reaction from the frame before the test.
+// The permanent forces on supports are added once all loads are merged.
+inline void TObliczenia::PoszerzNiezaleznie(TRekordWezlowy& k, const TWartosciWezla& v,
+                                            double silaNaPodporze) {
+  Podnies(k.maxUgiecie, v.w);
+  Obniz(k.minUgiecie, v.w);
+  Podnies(k.maxMomentP, v.MP);
+  Obniz(k.minMomentP, v.MP);
+  Podnies(k.maxMomentL, v.ML);
+  Obniz(k.minMomentL, v.ML);
+  Podnies(k.maxPoprzecznaP, v.VP);
+  Podnies(k.maxPoprzecznaL, v.VL);
+  Obniz(k.minPoprzecznaP, v.VP);
+  Obniz(k.minPoprzecznaL, v.VL);
+  if (k.podpora) {
+    Podnies(k.MaxReakcja, v.r + silaNaPodporze);
+    Obniz(k.MinReakcja, v.r + silaNaPodporze);
+  }
+  if (k.utwierdzenie) {
+    Podnies(k.MaxMomentPodporowy, v.m);
+    Obniz(k.MinMomentPodporowy, v.m);
+  }
+}
+
 TObliczenia::TPrzypadek TObliczenia::Przypadek(const TModelMES& m) {
   return {m.Przemieszczenia.data(), m.Reakcje.data(), m.T.data(), m.M1.data(), m.M2.data()};
 }
 
-TObliczenia::TPrzypadek TObliczenia::Przypadek(const TDrugiPrzypadekMES& d) {
+TObliczenia::TPrzypadek TObliczenia::Przypadek(const TPrzypadekMES& d) {
   return {d.Przemieszczenia.data(), d.Reakcje.data(), d.T.data(), d.M1.data(), d.M2.data()};
 }
 
@@ -133,12 +160,42 @@ void TObliczenia::ZapiszObwiednie(const TPrzypadek& stale, const TPrzypadek& zmi
   }
 }
 
+// The variable loads one by one on the factorisation of the permanent case,
+// merged case after case into the envelopes that the permanent case started.
+bool TObliczenia::DolaczPrzypadkiNiezalezne() {
+  const std::size_t liczba = liczbaNiezaleznych_;
+  if (!ModelMES.ObliczNaRozkladzie(std::span<TPrzypadekMES>(niezalezne_.data(), liczba))) return false;
+  try {
+    silaPodporyPrzypadku_.assign(static_cast<std::size_t>(LiczbaWezlowObl) + 1, 0.0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  std::size_t j = 0;
+  for (std::size_t c = 0; c < liczba; ++c) {
+    const std::size_t od = j;
+    for (; j < silyNaPodporach_.size() && silyNaPodporach_[j].przypadek == c; ++j)
+      silaPodporyPrzypadku_[static_cast<std::size_t>(silyNaPodporach_[j].wezel)] += silyNaPodporach_[j].sila;
+    const TPrzypadek p = Przypadek(niezalezne_[c]);
+    for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o)
+      PoszerzNiezaleznie(*Wezel(o), WartosciWezla(o, p), silaPodporyPrzypadku_[static_cast<std::size_t>(o)]);
+    for (std::size_t k = od; k < j; ++k)
+      silaPodporyPrzypadku_[static_cast<std::size_t>(silyNaPodporach_[k].wezel)] = 0;
+  }
+  for (std::int32_t o = 1; o <= LiczbaWezlowObl; ++o) {
+    TRekordWezlowy& k = *Wezel(o);
+    if (!k.podpora) continue;
+    k.MaxReakcja += k.silaStala;
+    k.MinReakcja += k.silaStala;
+  }
+  return true;
+}
+
 // Both cases on one factorisation and in one sweep of substitutions; the
 // model ends holding the variable case, as if the two had been solved one
 // after the other.
 bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
   if (!UkladNiezmienny(E, J) || !ZbudujModelMES(E, A, J)) return false;
-  if (EchoObliczen) return ObliczPrzypadkiZEchem();
+  if (EchoObliczen) return ObliczPrzypadkiZEchem(false);
   try {
     zmienne_.Obciazenia.resize(ModelMES.Obciazenia.size());
   } catch (const std::bad_alloc&) {
@@ -156,18 +213,45 @@ bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
   return ModelMES.Przyjmij(zmienne_) && wynik.drugi;
 }
 
+// The permanent case, then the variable loads one by one, on one
+// factorisation; the variable loads all together are solved beside the
+// permanent case only to leave the model as ObliczPrzypadki leaves it.
+bool TObliczenia::ObliczPrzypadkiNiezalezne(double E, double A, double J,
+                                            const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
+                                            const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone) {
+  liczbaNiezaleznych_ = 0;
+  if (!UkladNiezmienny(E, J) || !ZbudujModelMES(E, A, J)) return false;
+  if (!UstawPrzypadkiNiezalezne(skupione, rozlozone)) return false;
+  if (EchoObliczen) return ObliczPrzypadkiZEchem(true);
+  try {
+    zmienne_.Obciazenia.resize(ModelMES.Obciazenia.size());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  UstawObciazenia(true, ModelMES.Obciazenia);
+  UstawObciazenia(false, zmienne_.Obciazenia);
+  const TModelMES::TWynikDwoch wynik = ModelMES.Oblicz(zmienne_);
+  if (!wynik.pierwszy) return false;
+  ZapiszPrzypadekStaly(Przypadek(ModelMES));
+  const bool niezalezne = DolaczPrzypadkiNiezalezne();
+  return ModelMES.Przyjmij(zmienne_) && wynik.drugi && niezalezne;
+}
+
 // The same one case after the other, with the model and the results of each
-// written to the echo files as they are reached.
-bool TObliczenia::ObliczPrzypadkiZEchem() {
+// written to the echo files as they are reached. The files describe the
+// permanent case and the variable loads together whichever rule forms the
+// envelopes.
+bool TObliczenia::ObliczPrzypadkiZEchem(bool niezalezne) {
   UstawObciazenia(true, ModelMES.Obciazenia);
   if (!ZapiszDaneRaMes("KontrolaStale.RMD") || !ModelMES.Oblicz()) return false;
   ZapiszPrzypadekStaly(Przypadek(ModelMES));
   if (!ModelMES.ZapiszWyniki("KontrolaStale.Wyn")) return false;
+  if (niezalezne && !DolaczPrzypadkiNiezalezne()) return false;
 
   // Variable case on the same factorisation, wholly present or wholly absent.
   UstawObciazenia(false, ModelMES.Obciazenia);
   if (!ZapiszDaneRaMes("KontrolaZmienne.RMD") || !ModelMES.ObliczPonownie()) return false;
-  DolaczPrzypadekZmienny(Przypadek(ModelMES));
+  if (!niezalezne) DolaczPrzypadekZmienny(Przypadek(ModelMES));
   return ModelMES.ZapiszWyniki("KontrolaZmienne.Wyn");
 }
 

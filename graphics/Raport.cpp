@@ -109,6 +109,9 @@ void TRaport::DrukujNaglowek() {
   TekstWydruku(dane_.Opis.NazwaPodpory, 58, 25);
   TekstWydruku(dane_.Napisy.LabelAutor, 62, 3);
   TekstWydruku(dane_.Opis.Autor, 62, 25);
+  // Below the author, above the first drawing's caption; the two-case rule
+  // is the report as it has always been.
+  if (dane_.ObciazeniaZmienneNiezalezne) TekstWydruku(Napis("LabelObciazeniaZmienneNiezalezne"), 66, 3);
   // The tables below the header count from 100 mm above the page top.
   PrzesuniecieStrony = -100;
 }

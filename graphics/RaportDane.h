@@ -44,6 +44,8 @@ struct TDaneRaportu {
   std::string NapisSzyny;
   bool NapisPogrubiony = false;
   bool GeometriaPoprawna = false;
+  // The envelopes treat each variable load as acting on its own; the header says so.
+  bool ObciazeniaZmienneNiezalezne = false;
 
   TOpisProjektu Opis;
   TNapisyOkna Napisy;

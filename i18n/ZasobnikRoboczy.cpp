@@ -40,6 +40,7 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelDopuszczalneUgiecie", "Dopuszczalne ugięcie:"},
     {"LabelEkstremalneUgiecie", "Ekstremalne ugięcie:"},
     {"LabelPodstawaNaprezen", "Sprawdzenie naprężeń dla obciążeń charakterystycznych: σdop = fy / 1,5"},
+    {"LabelObciazeniaZmienneNiezalezne", "Obciążenia zmienne niezależne: obwiednie wszystkich układów"},
     {"LabelKomunikatBrakOdpowiedniejSzyny1", "NIE ZNALEZIONO SZYNY MONTAŻOWEJ WYSTARCZAJĄCO "},
     {"LabelKomunikatBrakOdpowiedniejSzyny2", "WYTRZYMAŁEJ I SZTYWNEJ!"},
     {"LabelNieprawidlowaGeometria", "Nieprawidłowa geometria!"},

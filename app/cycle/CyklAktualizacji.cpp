@@ -68,6 +68,9 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
     PokazWybrana();
   else
     PokazBrak();
+  // The two-case rule is the note as it has always been; the other rule says so.
+  if (OpcjeObliczen.ObciazeniaZmienneNiezalezne)
+    Nota.push_back(Teksty().Tekst("LabelObciazeniaZmienneNiezalezne"));
   return TWynikAktualizacji::RysujWyniki;
 }
 
@@ -80,7 +83,7 @@ bool TCyklAktualizacji::SprawdzGeometrie() {
 
 void TCyklAktualizacji::WybierzSzyne() {
   Wybor = WybierzProfil(Obliczenia, AnalizaDanychArkuszy, ListaProfili, ParametrySzyny, BezOdswiezania,
-                        PrzetworzZdarzenia);
+                        PrzetworzZdarzenia, OpcjeObliczen);
   if (Wybor.NaprezeniaOk && Wybor.UgieciaOk)
     Napis.Kolor = TKolorNapisu::Zgodny;
   else if (Wybor.NaprezeniaOk)

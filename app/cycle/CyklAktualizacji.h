@@ -8,6 +8,7 @@
 
 #include "analysis/DoborProfilu.h"
 #include "analysis/Obliczenia.h"
+#include "analysis/OpcjeObliczen.h"
 #include "files/TRekordBazyDanych.h"
 #include "i18n/ZasobnikRoboczy.h"
 #include "model/AnalizaDanychArkuszy.h"
@@ -81,6 +82,7 @@ class TCyklAktualizacji {
   TRekordBazyDanych ParametrySzyny;       // the profile last handed to the profile check
   int Strona = kStronaModelu;             // active page: 0 model, 1 results
   bool PelnaNota = false;                 // the "Pełna nota" switch
+  TOpcjeObliczen OpcjeObliczen;           // how the analysis combines the variable loads
   std::string SeparatorDziesietny = ".";  // decimal separator of the user's locale for the note
 
   // Flags of the main window. The start-up block is set until the window is fully created.

@@ -38,6 +38,7 @@ TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu) {
   d.NapisSzyny = cykl.Napis.Tekst;
   d.NapisPogrubiony = cykl.Napis.Styl == TStylNapisu::Pogrubiony;
   d.GeometriaPoprawna = cykl.GeometriaPoprawna;
+  d.ObciazeniaZmienneNiezalezne = cykl.OpcjeObliczen.ObciazeniaZmienneNiezalezne;
   d.Separator = cykl.SeparatorDziesietny;
   return d;
 }

@@ -27,6 +27,7 @@ struct TStanUstawien {
   bool DrukujWykresy = true;           // print the drawings page
   bool DrukujTabele = true;            // print the tables page
   bool Optymalizacja = false;          // hidden switch, only persisted
+  bool ObciazeniaZmienneNiezalezne = false;  // each variable load acts on its own
   TListaProfili Profile;               // the profiles to try, catalogue order, with their ticks
   std::vector<bool> ModelWyswietlaneElementy = std::vector<bool>(LiczbaModelWyswietlaneElementy, true);
   std::vector<bool> ObliczeniaWyswietlaneElementy =

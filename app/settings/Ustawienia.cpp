@@ -82,6 +82,8 @@ bool WczytajUstawienia(QSettings& magazyn, TStanUstawien& stan) {
   stan.DrukujWykresy = c.Logiczna(kSekcja, "WydrukWykresow", stan.DrukujWykresy);
   stan.DrukujTabele = c.Logiczna(kSekcja, "WydrukTabel", stan.DrukujTabele);
   stan.Optymalizacja = c.Logiczna(kSekcja, "Optymalizacja", stan.Optymalizacja);
+  stan.ObciazeniaZmienneNiezalezne =
+      c.Logiczna(kSekcja, "ObciazeniaZmienneNiezalezne", stan.ObciazeniaZmienneNiezalezne);
   ZaznaczAktywneProfile(stan.Profile, c.Napis(kSekcja, "AktywneProfile", ""));
   c.Lista("ModelWyswietlaneElementy", stan.ModelWyswietlaneElementy);
   c.Lista("ObliczeniaWyswietlaneElementy", stan.ObliczeniaWyswietlaneElementy);
@@ -102,6 +104,7 @@ bool ZapiszUstawienia(QSettings& magazyn, const TStanUstawien& stan) {
   magazyn.setValue(k + "/WydrukWykresow", Logiczny(stan.DrukujWykresy));
   magazyn.setValue(k + "/WydrukTabel", Logiczny(stan.DrukujTabele));
   magazyn.setValue(k + "/Optymalizacja", Logiczny(stan.Optymalizacja));
+  magazyn.setValue(k + "/ObciazeniaZmienneNiezalezne", Logiczny(stan.ObciazeniaZmienneNiezalezne));
   ZapiszListe(magazyn, "ModelWyswietlaneElementy", stan.ModelWyswietlaneElementy);
   ZapiszListe(magazyn, "ObliczeniaWyswietlaneElementy", stan.ObliczeniaWyswietlaneElementy);
   ZapiszListe(magazyn, "ObliczeniaWyswietlaneOpisy", stan.ObliczeniaWyswietlaneOpisy);

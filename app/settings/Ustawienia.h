@@ -11,7 +11,7 @@ namespace travo {
 // Layout of the store. Every value is a string: integers as decimal text,
 // Booleans as "0"/"1". Section "Konfiguracja" holds "Koszulka",
 // "PelnaNotaObliczeniowa", "WydrukWykresow", "WydrukTabel", "Optymalizacja",
-// "AktywneProfile", the three item counts (written only), "Slownik" and
+// "ObciazeniaZmienneNiezalezne", "AktywneProfile", the three item counts (written only), "Slownik" and
 // "JezykWindows"; the sections "ModelWyswietlaneElementy",
 // "ObliczeniaWyswietlaneElementy" and "ObliczeniaWyswietlaneOpisy" hold item i
 // of their list as the Boolean value "i".

@@ -127,7 +127,8 @@ void TFormMain::PolaczZdarzenia() {
               [this, lista = l.Lista, z] { PrzyciskListy(lista, z); });
     }
   }
-  for (QCheckBox* p : {CheckBoxPelnaNotaObliczeniowa, CheckBoxDrukujWykresy, CheckBoxDrukujTabele}) {
+  for (QCheckBox* p : {CheckBoxPelnaNotaObliczeniowa, CheckBoxObciazeniaZmienneNiezalezne,
+                       CheckBoxDrukujWykresy, CheckBoxDrukujTabele}) {
     connect(p, &QCheckBox::clicked, this, &TFormMain::Aktualizacja);
   }
   connect(SpeedButtonWyczyszczenieAutora, &QToolButton::clicked, EditAutor, &QLineEdit::clear);

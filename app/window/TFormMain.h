@@ -182,6 +182,7 @@ class TFormMain : public QMainWindow {
   QToolButton* SpeedButtonBrakSzyn = nullptr;
   QTextEdit* RichEditNotaObliczeniowa = nullptr;
   QCheckBox* CheckBoxPelnaNotaObliczeniowa = nullptr;
+  QCheckBox* CheckBoxObciazeniaZmienneNiezalezne = nullptr;
   QCheckBox* CheckBoxDrukujWykresy = nullptr;
   QCheckBox* CheckBoxDrukujTabele = nullptr;
   QCheckBox* CheckBoxOptymalizacja = nullptr;

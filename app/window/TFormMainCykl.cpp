@@ -54,6 +54,7 @@ void TFormMain::Aktualizacja() {
 void TFormMain::JedenCykl() {
   Cykl.Strona = PageControl->currentIndex();
   Cykl.PelnaNota = CheckBoxPelnaNotaObliczeniowa->isChecked();
+  Cykl.OpcjeObliczen.ObciazeniaZmienneNiezalezne = CheckBoxObciazeniaZmienneNiezalezne->isChecked();
   Cykl.SeparatorDziesietny = S(locale().decimalPoint());
   PrzepiszZaznaczeniaProfili();
   for (QListWidget* l : {CheckListBoxModelWyswietlaneElementy, CheckListBoxObliczeniaWyswietlaneElementy,

@@ -230,12 +230,16 @@ QWidget* TFormMain::UtworzStroneWyniki() {
   CheckBoxPelnaNotaObliczeniowa = Pole("CheckBoxPelnaNotaObliczeniowa", "Pełna nota", false);
   UstawPodpowiedz(CheckBoxPelnaNotaObliczeniowa,
                   QStringLiteral("Pełna nota obliczeniowa z wynikami cząstkowymi (dotyczy monitora)"));
+  CheckBoxObciazeniaZmienneNiezalezne =
+      Pole("CheckBoxObciazeniaZmienneNiezalezne", "Obciążenia zmienne niezależne", false);
+  UstawPodpowiedz(CheckBoxObciazeniaZmienneNiezalezne,
+                  QStringLiteral("Każde obciążenie zmienne działa osobno (niekorzystne układy)"));
   CheckBoxDrukujWykresy = Pole("CheckBoxDrukujWykresy", "Drukuj wykresy", true);
   CheckBoxDrukujTabele = Pole("CheckBoxDrukujTabele", "Drukuj tabele", true);
   CheckBoxOptymalizacja = Pole("CheckBoxOptymalizacja", "Optymalizacja", false);
   CheckBoxOptymalizacja->hide();  // kept only for the settings
-  for (QCheckBox* p :
-       {CheckBoxPelnaNotaObliczeniowa, CheckBoxDrukujWykresy, CheckBoxDrukujTabele, CheckBoxOptymalizacja}) {
+  for (QCheckBox* p : {CheckBoxPelnaNotaObliczeniowa, CheckBoxObciazeniaZmienneNiezalezne,
+                       CheckBoxDrukujWykresy, CheckBoxDrukujTabele, CheckBoxOptymalizacja}) {
     pola->addWidget(p);
   }
   pola->addStretch(1);

@@ -70,6 +70,7 @@ TStanUstawien TFormMain::StanUstawien() const {
   s.DrukujWykresy = CheckBoxDrukujWykresy->isChecked();
   s.DrukujTabele = CheckBoxDrukujTabele->isChecked();
   s.Optymalizacja = CheckBoxOptymalizacja->isChecked();
+  s.ObciazeniaZmienneNiezalezne = CheckBoxObciazeniaZmienneNiezalezne->isChecked();
   s.Profile = Cykl.ListaProfili;
   const std::vector<bool> z = Zaznaczenia(CheckListBoxSzynyMontazowe);
   for (size_t i = 0; i < z.size() && i < s.Profile.size(); ++i) s.Profile[i].Zaznaczony = z[i];
@@ -85,6 +86,7 @@ void TFormMain::UstawStanUstawien(const TStanUstawien& s) {
   CheckBoxDrukujWykresy->setChecked(s.DrukujWykresy);
   CheckBoxDrukujTabele->setChecked(s.DrukujTabele);
   CheckBoxOptymalizacja->setChecked(s.Optymalizacja);
+  CheckBoxObciazeniaZmienneNiezalezne->setChecked(s.ObciazeniaZmienneNiezalezne);
   std::vector<bool> profile;
   for (const TProfilNaLiscie& p : s.Profile) profile.push_back(p.Zaznaczony);
   UstawZaznaczenia(CheckListBoxSzynyMontazowe, profile);

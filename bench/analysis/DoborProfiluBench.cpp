@@ -45,6 +45,21 @@ void BM_ObliczPrzypadki16m(benchmark::State& state) {
 }
 BENCHMARK(BM_ObliczPrzypadki16m)->Unit(benchmark::kMicrosecond);
 
+// The same with each of the beam's 20 variable loads acting on its own: the
+// permanent case, the loads together and 20 cases on the one factorisation.
+void BM_ObliczPrzypadkiNiezalezne16m(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1);
+  TObliczenia o;
+  double ciezar = 0;
+  o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych, m.TabObcRozlozonych, kProfil.Masa_N_m,
+                  ciezar);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(o.ObliczPrzypadkiNiezalezne(
+        kModulYounga, kProfil.Przekroj_m2, kProfil.MomentJx_m4, m.TabObcSkupionych, m.TabObcRozlozonych));
+  state.counters["przypadki"] = static_cast<double>(o.LiczbaPrzypadkowZmiennych());
+}
+BENCHMARK(BM_ObliczPrzypadkiNiezalezne16m)->Unit(benchmark::kMicrosecond);
+
 void BM_Sprawdzenia16m(benchmark::State& state) {
   const TAnalizaDanychArkuszy m = Belka16m(1);
   TObliczenia o;
@@ -79,13 +94,15 @@ TListaProfili Katalog() {
 }
 
 // A search over the list on the beam with forces far beyond any rail, so that nothing passes.
-void SzukajNicNiePrzechodzi(benchmark::State& state, const TListaProfili& lista) {
+void SzukajNicNiePrzechodzi(benchmark::State& state, const TListaProfili& lista,
+                            const TOpcjeObliczen& opcje = {}) {
   const TAnalizaDanychArkuszy m = Belka16m(1000);
   TObliczenia o;
   TRekordBazyDanych szyna;
   bool bezOdswiezania = false;
   for (auto _ : state) {
-    const TWynikWyboru w = WybierzProfil(o, m, lista, szyna, bezOdswiezania, [] {});
+    const TWynikWyboru w = WybierzProfil(
+        o, m, lista, szyna, bezOdswiezania, [] {}, opcje);
     if (w.Znaleziony) state.SkipWithError("a profile passed");
   }
   state.counters["profile"] = static_cast<double>(lista.size());
@@ -97,6 +114,13 @@ void BM_WybierzProfilNicNiePrzechodzi(benchmark::State& state) {
   SzukajNicNiePrzechodzi(state, Katalog());
 }
 BENCHMARK(BM_WybierzProfilNicNiePrzechodzi)->Unit(benchmark::kMicrosecond);
+
+// The same search with the variable loads acting one by one: no screening,
+// every profile evaluated with its 20 variable cases.
+void BM_WybierzProfilNiezalezneNicNiePrzechodzi(benchmark::State& state) {
+  SzukajNicNiePrzechodzi(state, Katalog(), TOpcjeObliczen{true});
+}
+BENCHMARK(BM_WybierzProfilNiezalezneNicNiePrzechodzi)->Unit(benchmark::kMicrosecond);
 
 // A catalogue of 250 profiles, from the light one to one 25 times as stiff
 // and strong, every one ticked, on the same beam: none passes.

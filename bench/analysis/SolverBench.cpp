@@ -222,7 +222,7 @@ void BM_ModelMES_DwaPrzypadki(benchmark::State& state) {
   const TBelka b = ZbudujBelke();
   const int n = LiczbaWezlow(b);
   TModelMES m;
-  TDrugiPrzypadekMES zmienne;
+  TPrzypadekMES zmienne;
   for (auto _ : state) {
     m.UtworzModel(n, n - 1, n - 1);
     WypelnijModel(m, b, n);

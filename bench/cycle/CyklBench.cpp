@@ -110,8 +110,9 @@ void Liczniki(benchmark::State& state, const TStanOkna& s) {
 }
 
 // Whole cycle: tables → search → note → results picture.
-void Cykl(benchmark::State& state, const TArkuszeWejsciowe& belka) {
+void Cykl(benchmark::State& state, const TArkuszeWejsciowe& belka, bool niezalezne = false) {
   TStanOkna s;
+  s.Cykl.OpcjeObliczen.ObciazeniaZmienneNiezalezne = niezalezne;
   for (auto _ : state) {
     benchmark::DoNotOptimize(s.Cykl.Aktualizacja(belka));
     s.Rysuj();
@@ -136,6 +137,10 @@ void SamRysunek(benchmark::State& state, const TArkuszeWejsciowe& belka) {
 void BM_Cykl16mNicNiePrzechodzi(benchmark::State& state) {
   Cykl(state, Belka16m(1000));
 }
+// The same with each of its 20 variable loads acting on its own.
+void BM_Cykl16mNiezalezneNicNiePrzechodzi(benchmark::State& state) {
+  Cykl(state, Belka16m(1000), true);
+}
 void BM_SamCykl16mNicNiePrzechodzi(benchmark::State& state) {
   SamCykl(state, Belka16m(1000));
 }
@@ -153,6 +158,7 @@ void BM_SamRysunek1200(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Cykl16mNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cykl16mNiezalezneNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamCykl16mNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamRysunek16m)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cykl1200Typowy)->Unit(benchmark::kMillisecond);

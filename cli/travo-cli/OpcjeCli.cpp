@@ -24,6 +24,10 @@ void DodajOpcjeWspolne(QCommandLineParser& parser) {
                       "order (default: every profile ticked)."),
        QStringLiteral("name")},
       {QStringLiteral("full"), QStringLiteral("Full calculation note: model summary and partial results.")},
+      {QStringLiteral("variable-loads"),
+       QStringLiteral("How the variable loads combine: together (default; all present or all absent) or "
+                      "independent (each present or absent on its own, the envelopes of every pattern)."),
+       QStringLiteral("together|independent"), QStringLiteral("together")},
       {QStringLiteral("page"),
        QStringLiteral("Page of the cycle: 1 results (default), 0 model (summary only, no analysis). "
                       "report: the pages printed, drawings, tables or both (default)."),
@@ -78,6 +82,12 @@ bool CzytajOpcje(const QCommandLineParser& parser, TOpcjeCli& opcje, QString& bl
   } else {
     opcje.Strona = strona.toInt();
   }
+  const QString zmienne = parser.value(QStringLiteral("variable-loads")).trimmed();
+  if (zmienne != QStringLiteral("together") && zmienne != QStringLiteral("independent")) {
+    blad = QStringLiteral("--variable-loads takes together or independent, not '%1'").arg(zmienne);
+    return false;
+  }
+  opcje.ObciazeniaZmienneNiezalezne = zmienne == QStringLiteral("independent");
   opcje.PelnaNota = parser.isSet(QStringLiteral("full"));
   opcje.Profile = parser.values(QStringLiteral("profile"));
   opcje.Separator = parser.value(QStringLiteral("decimal-separator"));

@@ -63,6 +63,7 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
   if (!ZaznaczProfile(opcje.Profile, c.ListaProfili, blad)) return nullptr;
   c.Strona = opcje.Strona;
   c.PelnaNota = opcje.PelnaNota;
+  c.OpcjeObliczen.ObciazeniaZmienneNiezalezne = opcje.ObciazeniaZmienneNiezalezne;
   c.SeparatorDziesietny = opcje.Separator.toStdString();
   c.Obliczenia.EchoObliczen = opcje.Echo;
   c.BlokadaStartowa = false;

@@ -74,6 +74,7 @@ QJsonObject WynikJakoJson(const TCyklAktualizacji& c) {
   return {
       {QStringLiteral("DlugoscBelki"), Liczba(c.AnalizaDanychArkuszy.DlugoscBelki)},
       {QStringLiteral("GeometriaPoprawna"), c.GeometriaPoprawna},
+      {QStringLiteral("ObciazeniaZmienneNiezalezne"), c.OpcjeObliczen.ObciazeniaZmienneNiezalezne},
       {QStringLiteral("Znaleziono"), c.Wybor.Znaleziony},
       {QStringLiteral("NaprezeniaOk"), c.Wybor.NaprezeniaOk},
       {QStringLiteral("UgieciaOk"), c.Wybor.UgieciaOk},

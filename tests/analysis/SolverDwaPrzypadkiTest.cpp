@@ -1,5 +1,6 @@
-// Two load cases on one factorisation in one sweep: the same numbers as one
-// solve after the other, and the second case taken over by the model.
+// Two load cases on one factorisation in one sweep, and any number on a kept
+// factorisation: the same numbers as one solve after the other, and the
+// second case taken over by the model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,7 +37,7 @@ struct TTablice {
   std::vector<double> x, R, N, T, M1, M2;
   explicit TTablice(const TModelMES& m)
       : x(m.Przemieszczenia), R(m.Reakcje), N(m.N), T(m.T), M1(m.M1), M2(m.M2) {}
-  explicit TTablice(const TDrugiPrzypadekMES& d)
+  explicit TTablice(const TPrzypadekMES& d)
       : x(d.Przemieszczenia), R(d.Reakcje), N(d.N), T(d.T), M1(d.M1), M2(d.M2) {}
   bool operator==(const TTablice&) const = default;
 };
@@ -52,7 +53,7 @@ TEST(SolverDwaPrzypadki, TeSameLiczbyCoJedenPoDrugim) {
 
   TModelMES razem = DwaPrzesla();
   razem.Obciazenia = Obciazenia(razem, 3, -P, 0);
-  TDrugiPrzypadekMES d;
+  TPrzypadekMES d;
   d.Obciazenia = Obciazenia(razem, 7, 0.5 * P, 120);
   const TModelMES::TWynikDwoch w = razem.Oblicz(d);
   ASSERT_TRUE(w.pierwszy);
@@ -86,7 +87,7 @@ TEST(SolverDwaPrzypadki, DrugiBezWynikowNiePsujePierwszego) {
     SCOPED_TRACE(p.opis);
     TModelMES m = DwaPrzesla();
     m.Obciazenia = Obciazenia(m, 3, -P, 0);
-    TDrugiPrzypadekMES d;
+    TPrzypadekMES d;
     d.Obciazenia = p.obciazenia;
     const TModelMES::TWynikDwoch w = m.Oblicz(d);
     EXPECT_TRUE(w.pierwszy);
@@ -97,18 +98,67 @@ TEST(SolverDwaPrzypadki, DrugiBezWynikowNiePsujePierwszego) {
   }
   // Loads that do not fit the model are not taken over.
   TModelMES m = DwaPrzesla();
-  TDrugiPrzypadekMES d;
+  TPrzypadekMES d;
   d.Obciazenia.assign(7, 1.0);
   ASSERT_TRUE(m.Oblicz(d).pierwszy);
   EXPECT_FALSE(m.Przyjmij(d));
   EXPECT_EQ(m.Obciazenia.size(), wzor.Obciazenia.size());
 }
 
+// Any number of cases on the kept factorisation, two per sweep and an odd
+// one alone: each the numbers of ObliczPonownie with its loads, the model's
+// own results untouched; a case that cannot be solved has zeros and spoils
+// none of the others; without a factorisation nothing is solved.
+TEST(SolverDwaPrzypadki, DowolnaLiczbaPrzypadkowNaRozkladzie) {
+  TModelMES wzor = DwaPrzesla();
+  wzor.Obciazenia = Obciazenia(wzor, 3, -P, 0);
+  ASSERT_TRUE(wzor.Oblicz());
+  const TTablice wlasne(wzor);
+  const std::vector<std::vector<double>> obciazenia = {
+      Obciazenia(wzor, 2, -P, 0), Obciazenia(wzor, 4, 0.3 * P, 50), Obciazenia(wzor, 6, -2 * P, 0),
+      Obciazenia(wzor, 8, 0, -80), Obciazenia(wzor, 7, 0.5 * P, 120)};
+  std::vector<TTablice> osobno;
+  for (const auto& o : obciazenia) {
+    wzor.Obciazenia = o;
+    ASSERT_TRUE(wzor.ObliczPonownie());
+    osobno.emplace_back(wzor);
+  }
+  for (std::size_t k = 0; k <= obciazenia.size(); ++k) {
+    SCOPED_TRACE(std::to_string(k) + " cases");
+    TModelMES m = DwaPrzesla();
+    m.Obciazenia = Obciazenia(m, 3, -P, 0);
+    ASSERT_TRUE(m.Oblicz());
+    std::vector<TPrzypadekMES> przypadki(k);
+    for (std::size_t i = 0; i < k; ++i) przypadki[i].Obciazenia = obciazenia[i];
+    ASSERT_TRUE(m.ObliczNaRozkladzie(przypadki));
+    EXPECT_TRUE(TTablice(m) == wlasne);
+    for (std::size_t i = 0; i < k; ++i) EXPECT_TRUE(TTablice(przypadki[i]) == osobno[i]) << "case " << i;
+  }
+
+  TModelMES m = DwaPrzesla();
+  m.Obciazenia = Obciazenia(m, 3, -P, 0);
+  std::vector<TPrzypadekMES> przypadki(3);
+  przypadki[0].Obciazenia = obciazenia[0];
+  przypadki[1].Obciazenia = Obciazenia(m, 6, std::nan(""), 0);
+  przypadki[2].Obciazenia.assign(7, 1.0);
+  przypadki[2].M1.assign(2, 7.0);
+  EXPECT_FALSE(m.ObliczNaRozkladzie(przypadki));  // not yet factorised
+  EXPECT_EQ(przypadki[2].M1, std::vector<double>(2, 7.0));
+  ASSERT_TRUE(m.Oblicz());
+  EXPECT_FALSE(m.ObliczNaRozkladzie(przypadki));
+  EXPECT_TRUE(TTablice(przypadki[0]) == osobno[0]);
+  for (const std::size_t i : {1u, 2u})
+    for (const auto* v : {&przypadki[i].Przemieszczenia, &przypadki[i].Reakcje, &przypadki[i].N,
+                          &przypadki[i].T, &przypadki[i].M1, &przypadki[i].M2})
+      for (const double x : *v) EXPECT_EQ(x, 0.0) << "case " << i;
+  EXPECT_TRUE(TTablice(m) == wlasne);
+}
+
 TEST(SolverDwaPrzypadki, MechanizmNieDajeZadnegoPrzypadku) {
   TModelMES m = Belka(1.0, 2);
   m.Warunki[Ux(1)] = 1;
   m.Obciazenia[Uy(2)] = -P;
-  TDrugiPrzypadekMES d;
+  TPrzypadekMES d;
   d.Obciazenia = m.Obciazenia;
   // The second case's tables keep whatever they held.
   d.Przemieszczenia.assign(4, 7.0);
@@ -143,7 +193,7 @@ TEST(SolverDwaPrzypadki, PrzepelnienieZglaszaneTakzeDlaMechanizmu) {
   m.Obciazenia[Uy(3)] = -P;
   std::vector<std::string> komunikaty;
   m.KomunikatPrzepelnienia = [&](const std::string& t) { komunikaty.push_back(t); };
-  TDrugiPrzypadekMES d;
+  TPrzypadekMES d;
   d.Obciazenia = m.Obciazenia;
   EXPECT_FALSE(m.Oblicz(d).pierwszy);
   EXPECT_EQ(komunikaty, std::vector<std::string>{"4E+41"});
@@ -171,7 +221,7 @@ TEST(SolverDwaPrzypadki, ElementyWDowolnymPorzadku) {
     Podpora(m, 1, true, true, false);
     Podpora(m, 3, false, true, false);
     m.Obciazenia[Uy(2)] = -P;
-    TDrugiPrzypadekMES d;
+    TPrzypadekMES d;
     d.Obciazenia.assign(m.Obciazenia.size(), 0.0);
     d.Obciazenia[static_cast<std::size_t>(Uy(2))] = -2 * P;
     const TModelMES::TWynikDwoch w = m.Oblicz(d);

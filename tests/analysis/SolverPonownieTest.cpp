@@ -86,7 +86,7 @@ TEST(SolverPonownie, ModelRamyZInnymiDanymi) {
     nowy.WspX = uzywany.WspX;
     nowy.WspY = uzywany.WspY;
     PrzepiszElementy(uzywany, nowy);
-    TDrugiPrzypadekMES d1, d2;
+    TPrzypadekMES d1, d2;
     d1.Obciazenia = d2.Obciazenia = uzywany.Obciazenia;
     const TModelMES::TWynikDwoch w1 = uzywany.Oblicz(d1);
     const TModelMES::TWynikDwoch w2 = nowy.Oblicz(d2);

@@ -172,10 +172,10 @@ TEST(CliJson, EveryKeyIsPresentAndTheNodeTableIsInPositionOrder) {
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   const QJsonObject j = Json(w);
   EXPECT_THAT(j.keys(), ::testing::UnorderedElementsAre(
-                            "DlugoscBelki", "GeometriaPoprawna", "Znaleziono", "NaprezeniaOk", "UgieciaOk",
-                            "ParametrySzyny", "MaxNaprezenieObl", "MinUgiecieWzgledne", "EkstremalneUgiecie",
-                            "CiezarCalkowityBelki", "SumaObciazenStalych", "SumaObciazenZmiennych",
-                            "LiczbaWezlowObl", "TabObl"));
+                            "DlugoscBelki", "GeometriaPoprawna", "ObciazeniaZmienneNiezalezne", "Znaleziono",
+                            "NaprezeniaOk", "UgieciaOk", "ParametrySzyny", "MaxNaprezenieObl",
+                            "MinUgiecieWzgledne", "EkstremalneUgiecie", "CiezarCalkowityBelki",
+                            "SumaObciazenStalych", "SumaObciazenZmiennych", "LiczbaWezlowObl", "TabObl"));
   EXPECT_THAT(j["ParametrySzyny"].toObject().keys(),
               ::testing::UnorderedElementsAre("NazwaProfila", "Masa_N_m", "Przekroj_m2", "MomentJx_m4",
                                               "WskaznikWx_m3", "H_m", "MaxNapr_kPa"));
@@ -228,6 +228,39 @@ TEST(CliJson, EveryKeyIsPresentAndTheNodeTableIsInPositionOrder) {
   // those of the permanent case: they carry the permanent loads and the self weight.
   const double stale = j["SumaObciazenStalych"].toDouble() + j["CiezarCalkowityBelki"].toDouble();
   EXPECT_NEAR(reakcje, stale, 1e-6 * stale);
+}
+
+// The rule of the variable loads: named in the JSON and, when they act one
+// by one, in the note's last line. On the continuous rail the envelopes of
+// every pattern are at least as wide as those of the loads all together.
+TEST(CliJson, TheVariableLoadRuleIsNamedAndWidensTheEnvelopes) {
+  TKatalogRoboczy k("json_zmienne");
+  QJsonObject j[2];
+  const char* reguly[2] = {"together", "independent"};
+  for (int i = 0; i < 2; ++i) {
+    const TWynikProgramu w = UruchomCli({"json", kCiagla, "--variable-loads", reguly[i]}, k);
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    j[i] = Json(w);
+    EXPECT_EQ(j[i]["ObciazeniaZmienneNiezalezne"].toBool(), i == 1);
+  }
+  EXPECT_FALSE(Json(UruchomCli({"json", kCiagla}, k))["ObciazeniaZmienneNiezalezne"].toBool());
+  const QJsonArray razem = j[0]["TabObl"].toArray(), osobno = j[1]["TabObl"].toArray();
+  ASSERT_EQ(razem.size(), osobno.size());
+  ASSERT_EQ(j[0]["ParametrySzyny"].toObject()["NazwaProfila"],
+            j[1]["ParametrySzyny"].toObject()["NazwaProfila"]);
+  for (qsizetype i = 0; i < razem.size(); ++i) {
+    const QJsonObject r = razem[i].toObject(), o = osobno[i].toObject();
+    for (const char* pole : {"maxMomentP", "maxUgiecie", "MaxReakcja"})
+      EXPECT_GE(o[pole].toDouble(), r[pole].toDouble() - 1e-9 * (1 + std::fabs(r[pole].toDouble()))) << pole;
+    for (const char* pole : {"minMomentP", "minUgiecie", "MinReakcja"})
+      EXPECT_LE(o[pole].toDouble(), r[pole].toDouble() + 1e-9 * (1 + std::fabs(r[pole].toDouble()))) << pole;
+  }
+
+  const std::string linia = "Obciążenia zmienne niezależne: obwiednie wszystkich układów";
+  const TWynikProgramu n = UruchomCli({"note", kCiagla, "--variable-loads", "independent"}, k);
+  ASSERT_EQ(n.Kod, 0) << n.Bledy;
+  EXPECT_EQ(Wiersze(n.Wyjscie).back(), linia);
+  EXPECT_THAT(UruchomCli({"note", kCiagla}, k).Wyjscie, ::testing::Not(::testing::HasSubstr(linia)));
 }
 
 TEST(CliJson, ProfileValuesReadBackToTheCataloguesDoubles) {
@@ -283,6 +316,7 @@ TEST(CliWywolanie, ExitStatusAndOneLineOnStandardError) {
       {"no project", {"note"}, 2, "no project file"},
       {"no command", {}, 2, "no command"},
       {"bad page", {"note", kEstakada, "--page", "2"}, 2, "--page"},
+      {"bad variable-load rule", {"note", kEstakada, "--variable-loads", "apart"}, 2, "--variable-loads"},
       {"unknown option", {"note", kEstakada, "--colour"}, 2, "colour"},
   };
   for (const auto& p : przypadki) {
@@ -299,7 +333,7 @@ TEST(CliWywolanie, HelpNamesEveryCommandAndOption) {
   const TWynikProgramu w = UruchomCli({"--help"}, k);
   EXPECT_EQ(w.Kod, 0);
   for (const char* s : {"note", "json", "--catalogue", "--profile", "--full", "--page", "--echo",
-                        "--decimal-separator", "ECHO", "LOG", "Exit status", "null"})
+                        "--decimal-separator", "--variable-loads", "ECHO", "LOG", "Exit status", "null"})
     EXPECT_THAT(w.Wyjscie, ::testing::HasSubstr(s));
 }
 

@@ -46,8 +46,8 @@ TEST(ZasobnikRoboczy, TekstyDomyslne) {
 
 TEST(ZasobnikRoboczy, ZestawWpisow) {
   const TZasobnikRoboczy z;
-  // 46 entries read by the program and 38 that only language files carry.
-  EXPECT_EQ(z.Wpisy().size(), 84u);
+  // 47 entries read by the program and 38 that only language files carry.
+  EXPECT_EQ(z.Wpisy().size(), 85u);
   std::set<std::string> nazwy;
   for (const auto& w : z.Wpisy()) {
     SCOPED_TRACE(w.Nazwa);

@@ -125,6 +125,19 @@ TEST_F(CliReport, DrawingsAreMadeAtThePrinterResolution) {
   EXPECT_EQ(zle.Kod, 2);
 }
 
+// The header of each page names the rule when the variable loads act one by
+// one, and stays as it was for the loads all together.
+TEST_F(CliReport, TheHeaderNamesTheRuleOfIndependentVariableLoads) {
+  const std::string linia = "Obciążenia zmienne niezależne: obwiednie wszystkich układów";
+  ASSERT_EQ(Raport({"--profile", "C 41x52x2,5", "--variable-loads", "independent"}).Kod, 0);
+  const std::string t = Tekst();
+  const auto pierwsza = t.find(linia);
+  ASSERT_NE(pierwsza, std::string::npos) << t;
+  EXPECT_NE(t.find(linia, pierwsza + 1), std::string::npos) << "on both pages";
+  ASSERT_EQ(Raport({"--profile", "C 41x52x2,5"}).Kod, 0);
+  EXPECT_EQ(Tekst().find(linia), std::string::npos);
+}
+
 TEST_F(CliReport, RefusesWithoutAProfileThatPasses) {
   const TWynikProgramu w = Raport({"--profile", "C 27x18x1,25"});
   EXPECT_EQ(w.Kod, 1);

@@ -44,6 +44,7 @@ TEST_F(Ustawienia, PierwszeUruchomienieDajeWartosciDomyslne) {
   EXPECT_TRUE(s.DrukujWykresy);
   EXPECT_TRUE(s.DrukujTabele);
   EXPECT_FALSE(s.Optymalizacja);
+  EXPECT_FALSE(s.ObciazeniaZmienneNiezalezne);
   EXPECT_EQ(Zaznaczenia(s.Profile), (std::vector<bool>{false, false, false, true}));
   EXPECT_EQ(s.ModelWyswietlaneElementy, std::vector<bool>(7, true));
   EXPECT_EQ(s.ObliczeniaWyswietlaneElementy, std::vector<bool>(8, true));
@@ -57,6 +58,7 @@ TEST_F(Ustawienia, ZapisIOdczytOdtwarzajaWszystko) {
   zapisany.DrukujWykresy = false;
   zapisany.DrukujTabele = false;
   zapisany.Optymalizacja = true;
+  zapisany.ObciazeniaZmienneNiezalezne = true;
   zapisany.Profile[0].Zaznaczony = true;
   zapisany.Profile[2].Zaznaczony = true;
   zapisany.Profile[3].Zaznaczony = true;
@@ -73,6 +75,7 @@ TEST_F(Ustawienia, ZapisIOdczytOdtwarzajaWszystko) {
   EXPECT_EQ(odczytany.DrukujWykresy, zapisany.DrukujWykresy);
   EXPECT_EQ(odczytany.DrukujTabele, zapisany.DrukujTabele);
   EXPECT_EQ(odczytany.Optymalizacja, zapisany.Optymalizacja);
+  EXPECT_EQ(odczytany.ObciazeniaZmienneNiezalezne, zapisany.ObciazeniaZmienneNiezalezne);
   EXPECT_EQ(Zaznaczenia(odczytany.Profile), Zaznaczenia(zapisany.Profile));
   EXPECT_EQ(odczytany.ModelWyswietlaneElementy, zapisany.ModelWyswietlaneElementy);
   EXPECT_EQ(odczytany.ObliczeniaWyswietlaneElementy, zapisany.ObliczeniaWyswietlaneElementy);
@@ -84,6 +87,7 @@ TEST_F(Ustawienia, PlikMaSekcjeNazwyIWartosciTekstowe) {
   s.Koszulka = "Glossy";
   s.PelnaNotaObliczeniowa = true;
   s.DrukujWykresy = false;
+  s.ObciazeniaZmienneNiezalezne = true;
   s.Profile[1].Zaznaczony = true;
   s.Profile[3].Zaznaczony = true;
   s.ModelWyswietlaneElementy[6] = false;
@@ -96,6 +100,7 @@ TEST_F(Ustawienia, PlikMaSekcjeNazwyIWartosciTekstowe) {
       {"Konfiguracja/WydrukWykresow", "0"},
       {"Konfiguracja/WydrukTabel", "1"},
       {"Konfiguracja/Optymalizacja", "0"},
+      {"Konfiguracja/ObciazeniaZmienneNiezalezne", "1"},
       {"Konfiguracja/AktywneProfile", "|C 41x41|Łącznik ż|"},
       {"Konfiguracja/ModelWyswietlaneElementy", "7"},
       {"Konfiguracja/ObliczeniaWyswietlaneElementy", "8"},
