@@ -93,6 +93,10 @@ void TModulRysunku::UstawSkale(double L, double maxSilaSkupiona, double maxSilaR
   // profile would then overflow the usable height. A length of no size (never
   // drawn: the length check comes first) leaves only the height limit.
   s.Skala = H / Hmax;
+  // Pictures sharing a scale take the one their lowest member allows: its usable
+  // height is less by as much as it is lower, the rows and margins being the same.
+  if (WysokoscWspolnejSkali > 0 && WysokoscWspolnejSkali < s.Wysokosc)
+    s.Skala = std::min(s.Skala, (H - (s.Wysokosc - WysokoscWspolnejSkali)) / Hmax);
   if (L > 0 && W / L < s.Skala) s.Skala = W / L;
 
   const double P = std::fabs(maxSilaSkupiona);

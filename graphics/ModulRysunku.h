@@ -31,6 +31,10 @@ class TModulRysunku {
   TKolor KolorLinii = kolory::Bialy;   // loads, dimension lines, reaction symbols, beam line
   TKolor KolorPodpor = kolory::Bialy;  // fixed supports, outline of pinned supports
   TKolor KolorSzyny = kolory::Akwamaryna;
+  // Height [px] of the lowest picture that must share this picture's
+  // horizontal scale (the report's drawings line up under each other); 0: the
+  // picture scales for itself alone.
+  int WysokoscWspolnejSkali = 0;
 
   const TStaleModulu& Stale() const { return stale_; }
   bool Wydruk() const { return stale_.Wydruk; }

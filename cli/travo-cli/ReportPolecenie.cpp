@@ -1,6 +1,7 @@
 // travo-cli report: the printed report of a project written as a PDF file.
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTextStream>
@@ -53,6 +54,7 @@ int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
   const TZasobnikRoboczy zasobnik;
   TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
   dane.Opis = OpisProjektu(przebieg->Projekt);
+  dane.PlikProjektu = QFileInfo(opcje.Projekt).fileName().toStdString();
   dane.DrukujWykresy = report.Wykresy;
   dane.DrukujTabele = report.Tabele;
   TModulRysunku drukarka = TModulRysunku::Drukarki();

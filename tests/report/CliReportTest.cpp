@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "AplikacjaRaportu.h"
+#include "DlugiRaportTest.h"
 #include "files/IODane.h"
 #include "tests/cli/Program.h"
 #include "tests/cycle/CyklTestowy.h"
@@ -77,6 +78,48 @@ TEST_F(CliReport, WritesBothPagesWithHeaderTablesAndExtremes) {
   EXPECT_TRUE(Pasuje(t, "Ekstremalny moment zginający= -?\\d+\\.\\d\\dNm\n")) << t;
   EXPECT_TRUE(Pasuje(t, "Ekstremalne naprężenie= -?\\d+\\.\\d\\dMPa\n")) << t;
   EXPECT_TRUE(Pasuje(t, "Ekstremalne ugięcie= +-?\\d+\\.\\d\\dmm\n")) << t;
+}
+
+TEST_F(CliReport, ALongReportShowsEveryRowOnNumberedPages) {
+  TProjekt p = ProjektRaportu();
+  p.Arkusze = BelkaDluga();
+  ASSERT_TRUE(ZapiszProjekt(projekt, {"", ""}, p));
+  const TWynikProgramu w = Raport({"--profile", "C 41x52x2,5"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const int n = Strony();
+  ASSERT_GT(n, 2);
+  // pdftotext ends every page with a form feed.
+  const std::string t = Tekst();
+  std::vector<std::string> strony;
+  for (std::size_t a = 0, b; (b = t.find('\f', a)) != std::string::npos; a = b + 1)
+    strony.push_back(t.substr(a, b - a));
+  ASSERT_EQ(static_cast<int>(strony.size()), n);
+  for (int k = 1; k <= n; ++k)
+    EXPECT_TRUE(Pasuje(strony[k - 1], "strona " + std::to_string(k) + "/" + std::to_string(n) +
+                                          " +TORVEN KALDEXION TRAVO \\d+\\.\\d+\\.\\d+ +projekt\\.TRV"))
+        << strony[k - 1];
+
+  // Every support position in order, wrapped over lines under their heading.
+  const std::size_t a = t.find("( * utwierdzenie)"), b = t.find("Obciążenia skupione:");
+  ASSERT_LT(a, b);
+  std::string podpory;
+  for (char c : t.substr(a + 17, b - a - 17))
+    if (!std::isspace(static_cast<unsigned char>(c))) podpory += c;
+  std::string wszystkie = "*0,";
+  for (int i = 1; i < kPodporyDlugie; ++i) wszystkie += std::to_string(PozycjaPodpory(i)) + ",";
+  EXPECT_EQ(podpory, wszystkie);
+  for (int i = 0; i < kObciazeniaDlugie; ++i)
+    EXPECT_TRUE(Pasuje(t, "\n +" + std::to_string(PozycjaObciazenia(i)) + " +" + (i % 2 == 0 ? "\\*" : "") +
+                              std::to_string(SilaObciazenia(i)) + "\n"))
+        << "load " << i;
+  for (int i = 0; i < kPodporyDlugie; ++i)
+    EXPECT_TRUE(Pasuje(t, "\n +" + std::to_string(PozycjaPodpory(i)) + " +-?\\d+/-?\\d+"))
+        << "reaction " << i;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalna siła poprzeczna= -?\\d+\\.\\d\\dN\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalny moment zginający= -?\\d+\\.\\d\\dNm\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalne naprężenie= -?\\d+\\.\\d\\dMPa\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalne ugięcie= +-?\\d+\\.\\d\\dmm\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Sprawdzenie ugięcia: f = l/\\d+ ≤ l/200")) << t;
 }
 
 TEST_F(CliReport, PageOptionChoosesThePages) {

@@ -261,6 +261,38 @@ TEST_F(Raport, PrintDrawingsHaveTheirOwnElements) {
   EXPECT_TRUE(zawiera(teksty(naprezenia), "MPa"));
 }
 
+// The beam's extent across a print image: the rail of the model (a silver
+// rectangle) or the thick beam line of a diagram.
+std::pair<int, int> ZasiegBelki(const TPlotnoZapisujace& p) {
+  for (const TZapis& z : p.Zapisy(TRodzajZapisu::Prostokat))
+    if (z.Pedzel.Kolor == kolory::Srebrny) return {z.Punkty[0].x, z.Punkty[1].x};
+  for (const TZapis& z : p.Zapisy(TRodzajZapisu::Odcinek))
+    if (z.Pioro.Szerokosc == 5 && z.Pioro.Kolor == kolory::Czarny) return {z.Punkty[0].x, z.Punkty[1].x};
+  return {-1, -1};
+}
+
+TEST_F(Raport, TheThreeDrawingsShareOneHorizontalScale) {
+  // Short beams, whose scale the pictures' heights limit, and a long one limited by the width.
+  for (const char* L : {"100", "150", "400", "669", "2000"}) {
+    SCOPED_TRACE(std::string("L = ") + L);
+    ASSERT_EQ(Analizuj(Belka(L, {{"utwierdzenie", "0"}}, {{"stałe", L, "100"}})),
+              TWynikAktualizacji::RysujWyniki);
+    for (int dpi : {72, 300, 600}) {
+      ASSERT_TRUE(Drukuj(dpi));
+      ASSERT_EQ(u->ObrazyWydruku.size(), 3u);
+      const auto model = ZasiegBelki(*u->ObrazyWydruku[0]);
+      EXPECT_EQ(model.first, 70) << "the print module's margin";
+      EXPECT_GT(model.second, model.first);
+      // The drawings are placed at the same x, so the same columns line up on paper.
+      EXPECT_EQ(ZasiegBelki(*u->ObrazyWydruku[1]), model) << dpi << " dpi";
+      EXPECT_EQ(ZasiegBelki(*u->ObrazyWydruku[2]), model) << dpi << " dpi";
+    }
+  }
+  // The screen module keeps its own scale.
+  EXPECT_EQ(TModulRysunku::Ekranowy().WysokoscWspolnejSkali, 0);
+  EXPECT_EQ(modul.WysokoscWspolnejSkali, 0) << "the print module is left as it was";
+}
+
 TEST_F(Raport, PrintedDiagramsWidenTheEnvelopesTheTablesRead) {
   ASSERT_EQ(Analizuj(BelkaZmienna()), TWynikAktualizacji::RysujWyniki);
   // A node whose deflection envelope lies wholly below the axis before printing.
