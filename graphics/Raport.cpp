@@ -95,6 +95,7 @@ bool TRaport::Strona(TTresc tresc) {
 bool TRaport::DrukujRaport() {
   if (dane_.Model == nullptr || dane_.TabObl == nullptr) return false;
   m_.UstawRozmiarCzcionkiDrukarki(RozmiarCzcionkiDrukarki(u_.DpiY()));
+  m_.UstawRozdzielczoscDrukarki(u_.DpiY());
   PogrubienieWydruku = false;
   // Every footer names the number of pages, so the tables are laid out first.
   const std::size_t stronyTabel = dane_.DrukujTabele ? StronyTabel().size() : 0;

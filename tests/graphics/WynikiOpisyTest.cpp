@@ -98,11 +98,12 @@ TEST_F(OpisyWynikow, PrintedDiagramsDrawEverythingButNeedASectionForLabels) {
     widok.RysujUgiecie(false);
     widok.RysujNaprezenia(false);
     const TStanRysunku& s = m.StanRysunku;
-    const std::vector<TLinia> ugiecie = Linie(druk, kolory::Czerwony, 2);
+    // Curves 0.3 mm wide: 7 dots at 600 dpi.
+    const std::vector<TLinia> ugiecie = Linie(druk, kolory::Czerwony, 7);
     ASSERT_FALSE(ugiecie.empty());
     EXPECT_EQ(ugiecie.front().od, (TPunkt{70, s.Os}));
     EXPECT_EQ(ugiecie.back().do_, (TPunkt{70 + 2104, s.Os}));
-    EXPECT_FALSE(Linie(druk, kolory::Oliwkowy, 2).empty());
+    EXPECT_FALSE(Linie(druk, kolory::Oliwkowy, 7).empty());
     const std::vector<std::string> oczekiwane =
         Wx > 0 ? std::vector<std::string>{" 10mm ", " 0,0mm ", " l/98 ", " -250MPa ", " 0MPa "}
                : std::vector<std::string>{};
