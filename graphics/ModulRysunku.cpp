@@ -34,6 +34,35 @@ void TModulRysunku::UstawRozmiarCzcionkiDrukarki(int punkty) {
   if (punkty > 0) rozmiarCzcionkiDrukarki_ = punkty;
 }
 
+void TModulRysunku::UstawRozdzielczoscDrukarki(int dpi) {
+  if (dpi > 0) dpiDrukarki_ = dpi;
+}
+
+namespace {
+
+constexpr double kMilimetryNaCal = 25.4;
+// On paper the screen's 11-pixel arrowhead is 1.5 mm long.
+constexpr double kGrotEkranu = 11;
+constexpr double kGrotWydruku_mm = 1.5;
+// Paper line widths: a tenth of a millimetre per screen pixel and one more.
+constexpr double kGruboscNaPiksel_mm = 0.1;
+
+}  // namespace
+
+int TModulRysunku::Symbol(int px) const {
+  if (!Wydruk()) return px;
+  return ZaokraglijDoPiksela(px * kGrotWydruku_mm / kGrotEkranu * dpiDrukarki_ / kMilimetryNaCal);
+}
+
+int TModulRysunku::RozmiarWydruku(int punkty600) const {
+  return ZaokraglijDoPiksela(static_cast<double>(punkty600) * dpiDrukarki_ / kDpiWzorcowe);
+}
+
+int TModulRysunku::GruboscLinii(int px) const {
+  if (!Wydruk()) return px;
+  return std::max(1, ZaokraglijDoPiksela((px + 1) * kGruboscNaPiksel_mm * dpiDrukarki_ / kMilimetryNaCal));
+}
+
 void TModulRysunku::UstawKoloryKarnacji(std::string_view nazwaKarnacji) {
   const bool ciemna = nazwaKarnacji == "Glossy" || nazwaKarnacji == "Obsidian";
   KolorLinii = KolorPodpor = ciemna ? kolory::Bialy : kolory::Czarny;
@@ -93,6 +122,10 @@ void TModulRysunku::UstawSkale(double L, double maxSilaSkupiona, double maxSilaR
   // profile would then overflow the usable height. A length of no size (never
   // drawn: the length check comes first) leaves only the height limit.
   s.Skala = H / Hmax;
+  // Pictures sharing a scale take the one their lowest member allows: its usable
+  // height is less by as much as it is lower, the rows and margins being the same.
+  if (WysokoscWspolnejSkali > 0 && WysokoscWspolnejSkali < s.Wysokosc)
+    s.Skala = std::min(s.Skala, (H - (s.Wysokosc - WysokoscWspolnejSkali)) / Hmax);
   if (L > 0 && W / L < s.Skala) s.Skala = W / L;
 
   const double P = std::fabs(maxSilaSkupiona);
@@ -118,7 +151,7 @@ void TModulRysunku::WypelnijTlo() {
 
 void TModulRysunku::Linia(int x1, int y1, int x2, int y2, TKolor kolor, int szerokosc) {
   TPlotno& p = Plotno();
-  p.Pioro.Szerokosc = szerokosc;
+  p.Pioro.Szerokosc = GruboscLinii(szerokosc);
   p.Pioro.Kolor = kolor;
   p.PrzesunDo(x1, y1);
   p.LiniaDo(x2, y2);

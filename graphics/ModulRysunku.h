@@ -33,16 +33,36 @@ class TModulRysunku {
   TKolor KolorLinii = kolory::Bialy;   // loads, dimension lines, reaction symbols, beam line
   TKolor KolorPodpor = kolory::Bialy;  // fixed supports, outline of pinned supports
   TKolor KolorSzyny = kolory::Akwamaryna;
+  // Height [px] of the lowest picture that must share this picture's
+  // horizontal scale (the report's drawings line up under each other); 0: the
+  // picture scales for itself alone.
+  int WysokoscWspolnejSkali = 0;
 
   const TStaleModulu& Stale() const { return stale_; }
   bool Wydruk() const { return stale_.Wydruk; }
-  int Margines() const { return stale_.Margines; }
+  // On paper the margin it has on a 600-dpi printer.
+  int Margines() const { return stale_.Wydruk ? RozmiarWydruku(stale_.Margines) : stale_.Margines; }
   TKolor KolorTla() const { return stale_.KolorTla; }
 
   // Font size in points: 10 on the screen; in print the size the last print job
   // set from the printer's vertical resolution (dpi div 20), 20 before that.
   int RozmiarCzcionki() const { return stale_.Wydruk ? rozmiarCzcionkiDrukarki_ : 10; }
   void UstawRozmiarCzcionkiDrukarki(int punkty);
+
+  // Print: the printer's resolution [dpi], set by each print job (600 until
+  // the first), from which symbols, arrowheads and lines keep their size on
+  // paper. The screen's sizes never change.
+  void UstawRozdzielczoscDrukarki(int dpi);
+  int RozdzielczoscDrukarki() const { return dpiDrukarki_; }
+  // A symbol drawn `px` pixels on the screen; on paper as much larger as the
+  // screen's 11-pixel arrowhead is to 1.5 mm.
+  int Symbol(int px) const;
+  // A size of the print module's own symbols given in dots of the 600-dpi
+  // printer they were drawn for, at this printer's resolution.
+  int RozmiarWydruku(int punkty600) const;
+  // Width of a line drawn `px` wide on the screen; on paper (px + 1) tenths of
+  // a millimetre, so that no line is thinner than 0.2 mm.
+  int GruboscLinii(int px) const;
   // Line and support colours of a skin: white on the dark skins, black otherwise.
   void UstawKoloryKarnacji(std::string_view nazwaKarnacji);
 
@@ -97,6 +117,8 @@ class TModulRysunku {
 
   TStaleModulu stale_;
   int rozmiarCzcionkiDrukarki_ = 20;
+  int dpiDrukarki_ = kDpiWzorcowe;
+  static constexpr int kDpiWzorcowe = 600;
   TPlotnoPuste pusty_;
   bool zbierajOpisy_ = false;
   std::vector<TZadanieOpisu> zadaniaOpisow_;

@@ -33,7 +33,8 @@ void TWidokModelu::StrzalkaSkupiona(int c, int n, const std::string& tekst) {
   const int m = std::abs(n);
   const int os = s.Os;
   m_.Linia(x, os + kierunek * m, x, os + kierunek, k, 2);
-  for (int dx : {-2, 2, -1, 1}) m_.Linia(x + dx, os + kierunek * 11, x, os + kierunek, k, 2);
+  const int grot = m_.Symbol(11);
+  for (int dx : {-2, 2, -1, 1}) m_.Linia(x + m_.Symbol(dx), os + kierunek * grot, x, os + kierunek, k, 2);
   if (!m_.OpcjeRysunku.OpisySkupionych) return;
   // The label sits at the height of the tail, but inside its band.
   const int od = n >= 0 ? s.PasmoGorneOd : s.PasmoDolneOd;
@@ -60,15 +61,17 @@ void TWidokModelu::ZnakRozlozony(int c, int h, int b, const std::string& tekst) 
   const int os = m_.StanRysunku.Os;
   const int x1 = m_.Margines() + c;
   const int x2 = x1 + b;
-  const int k = std::max(std::abs(h), 20);
+  // At least as tall as twice its arrowheads.
+  const int k = std::max(std::abs(h), m_.Symbol(20));
   const TKolor kol = m_.KolorLinii;
   // Above the beam for a downward load (kierunek -1), mirrored below otherwise.
   const int kierunek = h >= 0 ? -1 : 1;
   m_.Linia(x1, os + kierunek * k, x1, os + kierunek, kol, 2);
   m_.Linia(x2, os + kierunek * k, x2, os + kierunek, kol, 2);
   // Each post carries a half head on its outer side.
-  for (int dx : {2, 1}) m_.Linia(x1 - dx, os + kierunek * 11, x1, os + kierunek, kol, 2);
-  for (int dx : {2, 1}) m_.Linia(x2 + dx, os + kierunek * 11, x2, os + kierunek, kol, 2);
+  const int grot = m_.Symbol(11);
+  for (int dx : {2, 1}) m_.Linia(x1 - m_.Symbol(dx), os + kierunek * grot, x1, os + kierunek, kol, 2);
+  for (int dx : {2, 1}) m_.Linia(x2 + m_.Symbol(dx), os + kierunek * grot, x2, os + kierunek, kol, 2);
   m_.Linia(x1, os + kierunek * k, x2, os + kierunek * k, kol, 2);
   if (!m_.OpcjeRysunku.OpisyRozlozonych) return;
   if (h >= 0) {

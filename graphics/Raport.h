@@ -1,12 +1,15 @@
 // The printed report: a drawings page (model, deflection and stress diagrams)
-// and a tables page (supports, loads, reactions, extremes), each under the
-// same header of pictures and project data, made on any page device.
+// and the tables pages (supports, loads, reactions, extremes, checks), each
+// under the same header of pictures and project data and over a footer with
+// its page number, made on any page device.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "graphics/ModulRysunku.h"
 #include "graphics/RaportDane.h"
+#include "graphics/RaportTabela.h"
 #include "graphics/RaportUrzadzenie.h"
 #include "i18n/ZasobnikRoboczy.h"
 
@@ -17,6 +20,7 @@ inline constexpr double kWciecieTekstu = 29;
 // The drawings' left edge [mm] and width [mm].
 inline constexpr double kLewaRysunku = 13;
 inline constexpr double kSzerokoscRysunku = 190;
+inline constexpr double kMilimetryNaCal = 25.4;
 
 // Names of the three drawings in the print module's label log.
 inline constexpr const char* kRysunekModelu = "model";
@@ -36,7 +40,7 @@ class TRaport {
           const TZasobnikRoboczy& zasobnik);
 
   // Sets the print module's font size from the device, then prints the
-  // drawings page and the tables page as the two switches ask. False at the
+  // drawings page and the tables pages as the two switches ask. False at the
   // first failure of the device; the pages printed so far stay.
   bool DrukujRaport();
 
@@ -45,7 +49,14 @@ class TRaport {
   bool UmiescRysunekModelu();
   bool UmiescRysunekNaprezen();
   bool UmiescRysunekUgiec();
-  void DrukujTabele();
+  // The tables of the model and the results, as data.
+  std::vector<TTabelaRaportu> Tabele();
+  // The tables laid out on as many pages as they need.
+  std::vector<TStronaTabel> StronyTabel();
+  // One tables page's texts and rules (header and footer aside).
+  void DrukujTabele(const TStronaTabel& strona);
+  // The footer: "strona k/n", the program's version and the project file's name.
+  void DrukujStopke();
 
   // The print drivers, drawing into the current print image.
   void RysujModelWydruk();
@@ -73,11 +84,22 @@ class TRaport {
   bool PogrubienieWydruku = false;  // texts bold while set (the title only)
   int SzerokoscObrazu = 0;          // size of the next print image [dots]
   int WysokoscObrazu = 0;
+  int NumerStrony = 0;  // the page being printed, from 1
+  int LiczbaStron = 0;  // pages of the whole job
 
  private:
   bool UmiescRysunek(double h, double gora, const char* naglowek, void (TRaport::*sterownik)());
   void RysunekWydruku(bool naprezenia);  // the stress or the deflection diagram
   void TekstWPolu(const std::string& tekst, double y, double x, bool nad);
+  // The lines of a text wrapped to `szerokosc` mm in the page font.
+  std::vector<std::string> Zawin(const std::string& tekst, double szerokosc);
+  bool Miesci(const std::string& tekst, double szerokosc);
+  // Printable width and height [mm].
+  double SzerokoscStrony() const;
+  double WysokoscStrony() const;
+  // One whole page: header, body, footer.
+  template <class TTresc>
+  bool Strona(TTresc tresc);
   const std::string& Napis(const char* nazwa) const { return zasobnik_.Tekst(nazwa); }
 
   TUrzadzenieWydruku& u_;

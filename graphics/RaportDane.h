@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/TabObl.h"
+#include "analysis/WynikiOceny.h"
 #include "files/TRekordBazyDanych.h"
 #include "model/AnalizaDanychArkuszy.h"
 
@@ -37,6 +38,7 @@ struct TDaneRaportu {
   // The node table of the last evaluation; the printed diagrams widen its envelopes.
   TObliczenia_TabObl* TabObl = nullptr;
   TRekordBazyDanych ParametrySzyny;  // the profile last evaluated
+  TWynikiOceny Wyniki;               // its stress and span ratio, as the checks found them
   double MaxWysokoscProfilu = 20;    // tallest catalogue profile [mm]
 
   // The profile caption: its text and whether its style is exactly bold (a
@@ -49,6 +51,11 @@ struct TDaneRaportu {
 
   TOpisProjektu Opis;
   TNapisyOkna Napisy;
+
+  // The footer: the program's name and version, and the project file's name
+  // (empty for a project never opened or saved).
+  std::string WersjaProgramu;
+  std::string PlikProjektu;
 
   bool DrukujWykresy = true;    // "Drukuj wykresy": the drawings page
   bool DrukujTabele = true;     // "Drukuj tabele": the tables page

@@ -1,5 +1,7 @@
 // The report's drawings: the print module draws the model, the deflection and
 // the stress diagram into printer-dot images that are placed on the page.
+#include <algorithm>
+
 #include "graphics/Raport.h"
 #include "graphics/WidokModelu.h"
 #include "graphics/WidokWynikow.h"
@@ -14,6 +16,9 @@ constexpr double kGoraModelu = 75;
 constexpr double kWysokoscWykresu = 55;
 constexpr double kGoraNaprezen = 165;
 constexpr double kGoraUgiec = 225;
+// The three drawings share one horizontal scale, the one the lowest allows, so
+// that model and diagrams line up under each other.
+constexpr double kNajnizszyRysunek = std::min(kWysokoscModelu, kWysokoscWykresu);
 // The drawing's caption stands this far right of the text indent [mm].
 constexpr double kLewaNaglowka = 3;
 
@@ -46,7 +51,9 @@ bool TRaport::UmiescRysunek(double h, double gora, const char* naglowek, void (T
   SzerokoscObrazu = PunktyPoziomo(kSzerokoscRysunku);
   WysokoscObrazu = PunktyPionowo(h);
   if (!OdtworzObrazWydruku()) return false;
+  m_.WysokoscWspolnejSkali = PunktyPionowo(kNajnizszyRysunek);
   (this->*sterownik)();
+  m_.WysokoscWspolnejSkali = 0;
   PogrubienieWydruku = false;
   TekstWydrukuNad(Napis(naglowek), gora, kLewaNaglowka);
   const bool umieszczony = u_.UmiescObrazWydruku(PunktyPoziomo(kLewaRysunku), PunktyPionowo(gora));

@@ -1,13 +1,17 @@
-// The report's tables page: supports, point and distributed loads, reactions
-// and the extreme results, in rows 3 mm apart under the header.
+// The report's tables: supports, point and distributed loads, reactions, the
+// extreme results and the checks, in rows 3 mm apart under the header, on as many pages
+// as they need.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "graphics/FormatLiczb.h"
 #include "graphics/Raport.h"
 #include "graphics/RaportEkstrema.h"
+#include "graphics/RaportSprawdzenia.h"
 #include "graphics/WidokModelu.h"
 #include "graphics/WidokWynikow.h"
+#include "graphics/ZawijanieTekstu.h"
 
 namespace travo {
 
@@ -22,10 +26,12 @@ constexpr double kKolumnaMomentu = 115;
 constexpr double kKolumnaLegendy = 130;
 // Rows and gaps [mm]; the rule under a header is 5 dots thick and 150 mm long.
 constexpr double kPoczatekTabel = 175;  // 75 mm on paper, with the header's −100 mm offset
-constexpr double kPodNaglowkiem = 4;
-constexpr double kWiersz = 3;
-constexpr double kPoTabeli = 9;
+constexpr double kPrzesuniecieTabel = -100;
 constexpr double kMiedzyEkstremami = 5;
+// The rows end this far above the printable area's bottom edge: above the
+// web address picture, which lies 13.8 mm above it [mm].
+constexpr double kNadAdresem = 15;
+
 constexpr int kGruboscKreski = 5;
 constexpr double kDlugoscKreski = 150;
 // Reactions and support moments of this magnitude or less are left blank [N, N·m].
@@ -49,97 +55,107 @@ std::string Para(double max, double min, bool v, const std::string& separator) {
 
 }  // namespace
 
-void TRaport::DrukujTabele() {
-  if (dane_.Model == nullptr || dane_.TabObl == nullptr) return;
+std::vector<TTabelaRaportu> TRaport::Tabele() {
+  std::vector<TTabelaRaportu> tabele;
+  if (dane_.Model == nullptr || dane_.TabObl == nullptr) return tabele;
   const TAnalizaDanychArkuszy& model = *dane_.Model;
   const TObliczenia_TabObl& tab = *dane_.TabObl;
   const std::string& sep = dane_.Separator;
   auto liczba = [&](double x) { return FormatStaly(x, 0, sep); };
   auto sila = [&](double F, bool stale) { return (stale ? "*" : "") + liczba(F); };
-  auto kreska = [&](double y) { KreskaWydruku(kGruboscKreski, kDlugoscKreski, y, kKolumnaNaglowka); };
-  PogrubienieWydruku = false;
-  double y = kPoczatekTabel;
 
-  // Supports: one line of positions, fixed ones starred. The header's closing
-  // colon gives way to the unit.
-  std::string podpory = Przytnij(dane_.Napisy.GroupBoxPodpory);
-  if (!podpory.empty() && podpory.back() == ':') podpory.back() = ' ';
-  TekstWydruku(podpory + " [mm]:", y, kKolumnaNaglowka);
-  TekstWydruku(Napis("LabelOpisUtwierdzenia"), y, kKolumnaLegendy);
-  y += kPodNaglowkiem;
-  kreska(y);
-  std::string linia;
-  for (const TOpisPodpory& p : model.TabPodpor) linia += (p.utwierdzenie ? "*" : "") + liczba(p.x_mm) + ", ";
-  TekstWydruku(linia, y, kKolumnaNaglowka);
-  y += kPoTabeli;
+  // Supports: their positions in a line, fixed ones starred, wrapped at the
+  // rule's length. The header's closing colon gives way to the unit.
+  TTabelaRaportu& podpory = tabele.emplace_back();
+  std::string naglowek = Przytnij(dane_.Napisy.GroupBoxPodpory);
+  if (!naglowek.empty() && naglowek.back() == ':') naglowek.back() = ' ';
+  podpory.Naglowek = {{kKolumnaNaglowka, naglowek + " [mm]:"},
+                      {kKolumnaLegendy, Napis("LabelOpisUtwierdzenia")}};
+  std::vector<std::string> pozycje;
+  for (const TOpisPodpory& p : model.TabPodpor)
+    pozycje.push_back((p.utwierdzenie ? "*" : "") + liczba(p.x_mm) + ", ");
+  for (std::string& linia :
+       PakujKawalki(pozycje, [&](const std::string& t) { return Miesci(t, kDlugoscKreski); }))
+    podpory.Wiersze.push_back({{kKolumnaNaglowka, std::move(linia)}});
 
   // Point loads.
-  TekstWydruku(Przytnij(dane_.Napisy.GroupBoxObciazeniaSkupione), y, kKolumnaNaglowka);
-  TekstWydruku(Napis("LabelOpisStaleObciazenie"), y, kKolumnaLegendy);
-  TekstWydruku(Napis("LabelOpisXmm"), y, kKolumnaX);
-  TekstWydruku(Napis("LabelOpisSkupioneN"), y, kKolumnaSily);
-  y += kPodNaglowkiem;
-  kreska(y);
-  y -= kWiersz;
-  for (const TOpisObciazeniaSkupionego& q : model.TabObcSkupionych) {
-    y += kWiersz;
-    TekstWydruku(liczba(q.x_mm), y, kKolumnaX);
-    TekstWydruku(sila(q.sila_N, q.stale), y, kKolumnaSily);
-  }
-  y += kPoTabeli;
+  TTabelaRaportu& skupione = tabele.emplace_back();
+  skupione.Naglowek = {{kKolumnaNaglowka, Przytnij(dane_.Napisy.GroupBoxObciazeniaSkupione)},
+                       {kKolumnaLegendy, Napis("LabelOpisStaleObciazenie")},
+                       {kKolumnaX, Napis("LabelOpisXmm")},
+                       {kKolumnaSily, Napis("LabelOpisSkupioneN")}};
+  for (const TOpisObciazeniaSkupionego& q : model.TabObcSkupionych)
+    skupione.Wiersze.push_back({{kKolumnaX, liczba(q.x_mm)}, {kKolumnaSily, sila(q.sila_N, q.stale)}});
 
   // Distributed loads.
-  TekstWydruku(Przytnij(dane_.Napisy.GroupBoxObciazeniaRozlozone), y, kKolumnaNaglowka);
-  TekstWydruku(Napis("LabelOpisStaleObciazenie"), y, kKolumnaLegendy);
-  TekstWydruku(Napis("LabelOpisXmm"), y, kKolumnaX);
-  TekstWydruku(Napis("LabelOpisSkupioneN"), y, kKolumnaSily);
-  TekstWydruku(Napis("LabelOpisWmm"), y, kKolumnaSzerokosci);
-  y += kPodNaglowkiem;
-  kreska(y);
-  y -= kWiersz;
-  for (const TOpisObciazeniaRozlozonego& q : model.TabObcRozlozonych) {
-    y += kWiersz;
-    TekstWydruku(liczba(q.x_mm), y, kKolumnaX);
-    TekstWydruku(sila(q.sila_N, q.stale), y, kKolumnaSily);
-    TekstWydruku(liczba(q.szerokosc_mm), y, kKolumnaSzerokosci);
-  }
-  y += kPoTabeli;
+  TTabelaRaportu& rozlozone = tabele.emplace_back();
+  rozlozone.Naglowek = {{kKolumnaNaglowka, Przytnij(dane_.Napisy.GroupBoxObciazeniaRozlozone)},
+                        {kKolumnaLegendy, Napis("LabelOpisStaleObciazenie")},
+                        {kKolumnaX, Napis("LabelOpisXmm")},
+                        {kKolumnaSily, Napis("LabelOpisSkupioneN")},
+                        {kKolumnaSzerokosci, Napis("LabelOpisWmm")}};
+  for (const TOpisObciazeniaRozlozonego& q : model.TabObcRozlozonych)
+    rozlozone.Wiersze.push_back({{kKolumnaX, liczba(q.x_mm)},
+                                 {kKolumnaSily, sila(q.sila_N, q.stale)},
+                                 {kKolumnaSzerokosci, liczba(q.szerokosc_mm)}});
 
   // Reactions of every support node, as the envelope when variable loads are present.
-  TekstWydruku(Przytnij(Napis("LabelReakcje")), y, kKolumnaNaglowka);
-  TekstWydruku(Napis("LabelOpisXmm"), y, kKolumnaX);
-  TekstWydruku(Napis("LabelReakcjaV"), y, kKolumnaSily);
-  TekstWydruku(Napis("LabelReakcjaM"), y, kKolumnaMomentu);
-  y += kPodNaglowkiem;
-  kreska(y);
-  y -= kWiersz;
+  TTabelaRaportu& reakcje = tabele.emplace_back();
+  reakcje.Naglowek = {{kKolumnaNaglowka, Przytnij(Napis("LabelReakcje"))},
+                      {kKolumnaX, Napis("LabelOpisXmm")},
+                      {kKolumnaSily, Napis("LabelReakcjaV")},
+                      {kKolumnaMomentu, Napis("LabelReakcjaM")}};
   TWidokModelu widokModelu(m_, model, dane_.MaxWysokoscProfilu, sep);
   const bool v = TWidokWynikow(m_, widokModelu, *dane_.TabObl, sep).SaObciazeniaZmienne();
   for (std::size_t i = 0; i < tab.size(); ++i) {
     const PRekordWezlowy r = tab[i];
     if (r == nullptr || !r->podpora) continue;
-    y += kWiersz;
-    TekstWydruku(std::to_string(i), y, kKolumnaX);
-    TekstWydruku(Para(r->MaxReakcja, r->MinReakcja, v, sep), y, kKolumnaSily);
-    TekstWydruku(Para(r->MaxMomentPodporowy, r->MinMomentPodporowy, v, sep), y, kKolumnaMomentu);
+    TWierszTabeli w = {{kKolumnaX, std::to_string(i)}};
+    if (std::string R = Para(r->MaxReakcja, r->MinReakcja, v, sep); !R.empty())
+      w.push_back({kKolumnaSily, R});
+    if (std::string M = Para(r->MaxMomentPodporowy, r->MinMomentPodporowy, v, sep); !M.empty())
+      w.push_back({kKolumnaMomentu, M});
+    reakcje.Wiersze.push_back(std::move(w));
   }
-  y += kPoTabeli;
 
-  // Extremes over the whole beam.
-  TekstWydruku(Przytnij(Napis("LabelNapisSilaPoprzeczna")) + EkstremumPoprzecznej(tab, sep), y,
-               kKolumnaNaglowka);
-  y += kMiedzyEkstremami;
-  TekstWydruku(Przytnij(Napis("LabelNapisMomentZginajacy")) + EkstremumMomentu(tab, sep), y,
-               kKolumnaNaglowka);
-  y += kMiedzyEkstremami;
-  TekstWydruku(Przytnij(Napis("LabelNapisNaprezenie")) + " " +
-                   EkstremumNaprezenia(tab, dane_.ParametrySzyny.WskaznikWx_m3, sep),
-               y, kKolumnaNaglowka);
-  y += kMiedzyEkstremami;
-  TekstWydruku(Przytnij(Napis("LabelNapisUgiecie")) + " " + EkstremumUgiecia(tab, sep), y, kKolumnaNaglowka);
-  // The stress above is that of unfactored loads: the basis of its limit.
-  y += kMiedzyEkstremami;
-  TekstWydruku(Napis("LabelPodstawaNaprezen"), y, kKolumnaNaglowka);
+  // Extremes over the whole beam, one line each.
+  TTabelaRaportu& ekstrema = tabele.emplace_back();
+  ekstrema.OdstepWierszy = kMiedzyEkstremami;
+  auto linia = [](std::string t) { return TWierszTabeli{{kKolumnaNaglowka, std::move(t)}}; };
+  ekstrema.Wiersze = {linia(Przytnij(Napis("LabelNapisSilaPoprzeczna")) + EkstremumPoprzecznej(tab, sep)),
+                      linia(Przytnij(Napis("LabelNapisMomentZginajacy")) + EkstremumMomentu(tab, sep)),
+                      linia(Przytnij(Napis("LabelNapisNaprezenie")) + " " +
+                            EkstremumNaprezenia(tab, dane_.ParametrySzyny.WskaznikWx_m3, sep)),
+                      linia(Przytnij(Napis("LabelNapisUgiecie")) + " " + EkstremumUgiecia(tab, sep))};
+
+  // The checks, each line wrapped at the rule's length.
+  TTabelaRaportu& sprawdzenia = tabele.emplace_back();
+  sprawdzenia.OdstepWierszy = kMiedzyEkstremami;
+  for (const std::string& l : LinieSprawdzen(dane_, zasobnik_))
+    for (std::string& z : Zawin(l, kDlugoscKreski)) sprawdzenia.Wiersze.push_back(linia(std::move(z)));
+  return tabele;
+}
+
+std::vector<TStronaTabel> TRaport::StronyTabel() {
+  const TMetrykaStrony m = u_.Metryka(CzcionkaStrony());
+  TPasmoTabel pasmo;
+  pasmo.Gora = kPoczatekTabel;
+  // Rows end above the web address at the foot of the page; the tables count
+  // from 100 mm above the page top.
+  pasmo.Dol = WysokoscStrony() - kNadAdresem - kPrzesuniecieTabel;
+  pasmo.WysokoscWiersza = (m.Wysokosc + m.OdstepZewnetrzny) * kMilimetryNaCal / std::max(1, u_.DpiY());
+  return UlozTabele(Tabele(), pasmo);
+}
+
+void TRaport::DrukujTabele(const TStronaTabel& strona) {
+  PogrubienieWydruku = false;
+  PrzesuniecieStrony = kPrzesuniecieTabel;
+  for (const TElementStrony& e : strona) {
+    if (e.Kreska)
+      KreskaWydruku(kGruboscKreski, kDlugoscKreski, e.y, e.x);
+    else
+      TekstWydruku(e.Tekst, e.y, e.x);
+  }
 }
 
 }  // namespace travo

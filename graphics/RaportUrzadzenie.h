@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graphics/Plotno.h"
+#include "graphics/PlotnoZapisujace.h"
 
 namespace travo {
 
@@ -59,6 +60,11 @@ class TUrzadzenieWydruku {
   virtual bool ZakonczStrone() = 0;
 
   virtual TMetrykaStrony Metryka(const TCzcionkaStrony& czcionka) = 0;
+  // Width of one line of text [dots]. Without a measure of its own a device
+  // counts every character as its widest one, which never makes a line too wide.
+  virtual int SzerokoscTekstu(const TCzcionkaStrony& czcionka, const std::string& tekst) {
+    return LiczbaZnakow(tekst) * Metryka(czcionka).MaxSzerokoscZnaku;
+  }
   // One line of black text on a transparent background, its cell's top-left
   // corner at the box's top-left corner.
   virtual void Tekst(const TCzcionkaStrony& czcionka, const TProstokatStrony& pole,

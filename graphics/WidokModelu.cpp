@@ -126,19 +126,24 @@ void TWidokModelu::RysujUklad() {
     int x0, x1, xg;      // x axis from x0 to the tip x1, head lines from xg
     int yx, y0, y1, yg;  // y axis at column yx from os + y0 to the tip os + y1, head lines from os + yg
   };
-  const Wymiary w =
-      m_.Wydruk() ? Wymiary{35, 210, 200, 70, -35, 140, 130} : Wymiary{10, 60, 50, 20, -10, 40, 30};
+  // On paper the symbol keeps the size it has on a 600-dpi printer, and its
+  // heads that of the other arrowheads.
+  auto r = [this](int punkty600) { return m_.RozmiarWydruku(punkty600); };
+  const int grot = m_.Symbol(10);
+  const Wymiary w = m_.Wydruk() ? Wymiary{r(35), r(210), r(210) - grot, r(70), r(-35), r(140), r(140) - grot}
+                                : Wymiary{10, 60, 50, 20, -10, 40, 30};
   m_.Linia(w.x0, os, w.x1, os, k, 1);
-  for (int dy : {-2, 2, -1, 1}) m_.Linia(w.xg, os + dy, w.x1, os, k, 1);
+  for (int dy : {-2, 2, -1, 1}) m_.Linia(w.xg, os + m_.Symbol(dy), w.x1, os, k, 1);
   m_.Linia(w.yx, os + w.y0, w.yx, os + w.y1, k, 1);
-  for (int dx : {-2, 2, -1, 1}) m_.Linia(w.yx + dx, os + w.yg, w.yx, os + w.y1, k, 1);
+  for (int dx : {-2, 2, -1, 1}) m_.Linia(w.yx + m_.Symbol(dx), os + w.yg, w.yx, os + w.y1, k, 1);
 }
 
 void TWidokModelu::RysujPodpory() {
   const int os = m_.StanRysunku.Os;
   // Half the base width and the height of the support symbols.
-  const int pol = m_.Wydruk() ? 35 : 10;
-  const int wys = m_.Wydruk() ? 70 : 20;
+  // On paper the size they have on a 600-dpi printer.
+  const int pol = m_.Wydruk() ? m_.RozmiarWydruku(35) : 10;
+  const int wys = m_.Wydruk() ? m_.RozmiarWydruku(70) : 20;
   for (const TOpisPodpory& podpora : model_.TabPodpor) {
     const int x = m_.Kolumna(podpora.x_mm);
     if (!m_.OpcjeRysunku.PokazPodpory) {

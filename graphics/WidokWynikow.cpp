@@ -21,6 +21,7 @@ constexpr double kMinWskaznik = 1e-12;
 TOpisWykresu TOpisWykresu::Ugiecie() {
   return {.Kolor = kolory::Czerwony,
           .KrokAmplitudy = 1,
+          .JednoMiejscePonizej = 10,
           .GornaL = &R::maxUgiecie,
           .GornaP = &R::maxUgiecie,
           .DolnaL = &R::minUgiecie,
@@ -190,8 +191,13 @@ std::string TWidokWynikow::Staly(double wartosc) const {
 
 void TWidokWynikow::OpisyEkstremow(const TOpisWykresu& w, const TEkstremaWykresu& e, double s,
                                    const std::string& jednostka, double mnoznik) {
-  const std::string tekstMax = Staly(mnoznik * e.Max) + jednostka;
-  const std::string tekstMin = Staly(mnoznik * e.Min) + jednostka;
+  auto tekst = [&](double v) {
+    // Rounded to one decimal, a value still below the bound keeps that decimal.
+    const bool dziesiate = std::fabs(v) + 0.05 < w.JednoMiejscePonizej;
+    return (dziesiate ? FormatStaly(v, 1, separator_) : Staly(v)) + jednostka;
+  };
+  const std::string tekstMax = tekst(mnoznik * e.Max);
+  const std::string tekstMin = tekst(mnoznik * e.Min);
   const int xMax = m_.Kolumna(e.PozycjaMax);
   const int yMax = Y(w, s, e.Max) + 2;
   const int xMin = m_.Kolumna(e.PozycjaMin);

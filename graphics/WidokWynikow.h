@@ -21,6 +21,10 @@ struct TOpisWykresu {
   TKolor Kolor;
   int KrokAmplitudy = 1;  // the diagram's half height is H′/2 less this many label steps
   bool WGore = false;     // positive values drawn upwards (the stress diagram)
+  // Labels of extremes that round below this magnitude get one decimal: a
+  // deflection of a few millimetres read as a whole number is off by up to a
+  // quarter. 0: whole numbers always.
+  double JednoMiejscePonizej = 0;
   // Upper and lower curve just left and right of a node (the same field where the curve has no jumps).
   TPole GornaL = nullptr, GornaP = nullptr;
   TPole DolnaL = nullptr, DolnaP = nullptr;

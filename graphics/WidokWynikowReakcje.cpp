@@ -66,12 +66,12 @@ void TWidokWynikow::StrzalkaReakcji(int x) {
   const TStanRysunku& s = m_.StanRysunku;
   const TKolor k = m_.KolorLinii;
   // The printed arrow starts below the larger printed support symbol.
-  const int grot = m_.Wydruk() ? 71 : 21;
+  const int grot = m_.Wydruk() ? m_.RozmiarWydruku(71) : 21;
   const int ogon = s.Os + s.WysokoscRobocza / 4 + grot - 1;
   const int y = s.Os + grot;
-  const int yg = y + 10;
+  const int yg = y + m_.Symbol(10);
   m_.Linia(x, ogon, x, y, k, 1);
-  for (int dx : {-2, 2, -1, 1}) m_.Linia(x + dx, yg, x, y, k, 1);
+  for (int dx : {-2, 2, -1, 1}) m_.Linia(x + m_.Symbol(dx), yg, x, y, k, 1);
 }
 
 void TWidokWynikow::LukMomentu(int x) {
@@ -79,14 +79,16 @@ void TWidokWynikow::LukMomentu(int x) {
   const TKolor k = m_.KolorLinii;
   TPlotno& p = m_.Plotno();
   const TKolor pioro = p.Pioro.Kolor;
-  // The head at the arc's end, upper left of the support.
-  const TPunkt czubek{x - 13, os - 13};
-  const TPunkt konce[] = {{x - 6, os - 20}, {x - 5, os - 17}, {x - 3, os - 17}, {x - 5, os - 19},
-                          {x - 3, os - 14}, {x - 3, os - 15}, {x - 3, os - 16}};
+  // The head at the arc's end, upper left of the support; on paper as large as the other arrowheads.
+  auto d = [this](int px) { return m_.Symbol(px); };
+  const TPunkt czubek{x - d(13), os - d(13)};
+  const TPunkt konce[] = {{x - d(6), os - d(20)}, {x - d(5), os - d(17)}, {x - d(3), os - d(17)},
+                          {x - d(5), os - d(19)}, {x - d(3), os - d(14)}, {x - d(3), os - d(15)},
+                          {x - d(3), os - d(16)}};
   for (const TPunkt& t : konce) m_.Linia(czubek.x, czubek.y, t.x, t.y, k, 1);
   // From the lower right over the top to the upper left, counter-clockwise on the screen.
-  p.PrzesunDo(x + 13, os + 13);
-  p.LukKatowy(x, os, 18, -45, 180);
+  p.PrzesunDo(x + d(13), os + d(13));
+  p.LukKatowy(x, os, d(18), -45, 180);
   p.Pioro.Kolor = pioro;
 }
 

@@ -66,7 +66,7 @@ void TWidokWynikow::KrzywaUgiecia(double s, bool gorna) {
   const TOpisWykresu w = TOpisWykresu::Ugiecie();
   const auto pole = gorna ? w.GornaL : w.DolnaL;
   TPlotno& p = m_.Plotno();
-  p.Pioro.Szerokosc = 2;
+  p.Pioro.Szerokosc = m_.GruboscLinii(2);
   p.Pioro.Kolor = w.Kolor;
   p.PrzesunDo(m_.Margines(), Y(w, s, tab_[0]->*pole));
   for (std::size_t i = 1; i < tab_.size(); ++i)
@@ -80,7 +80,7 @@ void TWidokWynikow::KrzywaPrzebiegu(const TOpisWykresu& w, double s, bool gorna)
   const auto L = gorna ? w.GornaL : w.DolnaL;
   const auto P = gorna ? w.GornaP : w.DolnaP;
   TPlotno& p = m_.Plotno();
-  p.Pioro.Szerokosc = 2;
+  p.Pioro.Szerokosc = m_.GruboscLinii(2);
   p.Pioro.Kolor = w.Kolor;
   p.PrzesunDo(m_.Margines(), Y(w, s, tab_[0]->*L));
   for (std::size_t i = 0; i < tab_.size(); ++i) {
@@ -100,7 +100,7 @@ void TWidokWynikow::KrzywaMomentow(double s, bool gorna) {
   const auto P = gorna ? w.GornaP : w.DolnaP;
   const int os = m_.StanRysunku.Os;
   TPlotno& p = m_.Plotno();
-  p.Pioro.Szerokosc = 2;
+  p.Pioro.Szerokosc = m_.GruboscLinii(2);
   p.Pioro.Kolor = w.Kolor;
   int poprzedni = Y(w, s, tab_[0]->*L);
   p.PrzesunDo(m_.Margines(), poprzedni);

@@ -14,6 +14,7 @@
 #include "app/report/UrzadzenieDrukarki.h"
 #include "graphics/Raport.h"
 #include "graphics/qt/CzcionkiQt.h"
+#include "windows/okna/WersjaExe.h"
 
 namespace travo {
 
@@ -34,12 +35,15 @@ TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu) {
   d.Model = &cykl.AnalizaDanychArkuszy;
   d.TabObl = &cykl.Obliczenia.TabObl;
   d.ParametrySzyny = cykl.ParametrySzyny;
+  d.Wyniki = cykl.Obliczenia.Wyniki;
   d.MaxWysokoscProfilu = maxWysokoscProfilu;
   d.NapisSzyny = cykl.Napis.Tekst;
   d.NapisPogrubiony = cykl.Napis.Styl == TStylNapisu::Pogrubiony;
   d.GeometriaPoprawna = cykl.GeometriaPoprawna;
   d.ObciazeniaZmienneNiezalezne = cykl.OpcjeObliczen.ObciazeniaZmienneNiezalezne;
   d.Separator = cykl.SeparatorDziesietny;
+  const TFileVersionInfo wersja = WersjaProgramu().Info;
+  d.WersjaProgramu = wersja.fProductName + " " + wersja.fProductVersion;
   return d;
 }
 

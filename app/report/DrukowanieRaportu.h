@@ -31,8 +31,9 @@ inline constexpr int kMinDpiPdf = 72;
 inline constexpr int kMaxDpiPdf = 2400;
 
 // The report's data from the state an update cycle left: model, node table,
-// profile, caption and decimal separator. The caller adds the description
-// fields, the window's captions and the page switches. The cycle must
+// profile, caption, decimal separator, and the program's version. The caller
+// adds the description fields, the window's captions, the project file's
+// name and the page switches. The cycle must
 // outlive the data and must have run on the results page.
 TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu);
 

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QRawFont>
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "graphics/qt/CzcionkiQt.h"
@@ -138,6 +139,12 @@ const TUrzadzenieDrukarki::TCzcionkaDrukarki& TUrzadzenieDrukarki::Czcionka(cons
 
 TMetrykaStrony TUrzadzenieDrukarki::Metryka(const TCzcionkaStrony& czcionka) {
   return Czcionka(czcionka).Metryka;
+}
+
+int TUrzadzenieDrukarki::SzerokoscTekstu(const TCzcionkaStrony& czcionka, const std::string& tekst) {
+  const QFontMetricsF m(Czcionka(czcionka).Czcionka, &drukarka_);
+  return static_cast<int>(
+      std::ceil(m.horizontalAdvance(QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())))));
 }
 
 void TUrzadzenieDrukarki::Tekst(const TCzcionkaStrony& czcionka, const TProstokatStrony& pole,

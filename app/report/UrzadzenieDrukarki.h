@@ -36,6 +36,8 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
   bool RozpocznijStrone() override;
   bool ZakonczStrone() override;
   TMetrykaStrony Metryka(const TCzcionkaStrony& czcionka) override;
+  // The advance of the text in the face, as the printer lays it out.
+  int SzerokoscTekstu(const TCzcionkaStrony& czcionka, const std::string& tekst) override;
   void Tekst(const TCzcionkaStrony& czcionka, const TProstokatStrony& pole,
              const std::string& tekst) override;
   void Kreska(const TProstokatStrony& pole) override;

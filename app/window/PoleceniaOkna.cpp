@@ -23,6 +23,7 @@
 #include "app/window/Kontrolki.h"
 #include "app/window/TFormMain.h"
 #include "app/window/TPasekTekstowy.h"
+#include "files/IODane.h"
 #include "i18n/ZasobnikRoboczy.h"
 #include "windows/okna/PokazKomunikat.h"
 #include "windows/okna/WyswietlaniePomocy.h"
@@ -151,20 +152,28 @@ void TPoleceniaOkna::StatusBarMenuMouseDown(int x) {
 
 void TPoleceniaOkna::NowyClick() {
   okno_.ActionNowyExecute();
+  biezacyPlik_.clear();  // the new form has no file yet
 }
 
 void TPoleceniaOkna::OtwrzClick() {
   okno_.PageControl->setCurrentIndex(kStronaModelu);  // stays even when the dialog is cancelled
   const QString plik = dialogi_.PlikDoOtwarcia();
   if (plik.isEmpty()) return;
-  okno_.CzytajProjekt(Tekst(plik));
+  if (okno_.CzytajProjekt(Tekst(plik))) biezacyPlik_ = Tekst(plik);
   okno_.Aktualizacja();
+}
+
+void TPoleceniaOkna::ZapiszPod(const QString& plik) {
+  if (okno_.ZapiszProjekt(Tekst(plik)))
+    biezacyPlik_ = SciezkaProjektu(Tekst(plik));
+  else
+    dialogi_.Komunikat(Q(zasobnik_.Tekst("BladZapisuPliku")));
 }
 
 void TPoleceniaOkna::ZapiszClick() {
   const QString plik = dialogi_.PlikDoZapisu();
   if (plik.isEmpty()) return;
-  if (!okno_.ZapiszProjekt(Tekst(plik))) dialogi_.Komunikat(Q(zasobnik_.Tekst("BladZapisuPliku")));
+  ZapiszPod(plik);
 }
 
 void TPoleceniaOkna::ZapiszjakoClick() {
@@ -175,7 +184,7 @@ void TPoleceniaOkna::ZapiszjakoClick() {
                             QStringLiteral("     \n") + Q(zasobnik_.Tekst("LabelIsniejeCzyNadpisac"));
     if (!Pytaj(pytanie)) return;
   }
-  if (!okno_.ZapiszProjekt(Tekst(plik))) dialogi_.Komunikat(Q(zasobnik_.Tekst("BladZapisuPliku")));
+  ZapiszPod(plik);
 }
 
 void TPoleceniaOkna::DrukujClick() {
@@ -206,6 +215,7 @@ void TPoleceniaOkna::DrukujClick() {
   grupa("GroupBoxPodpory", dane.Napisy.GroupBoxPodpory);
   grupa("GroupBoxObciazeniaSkupione", dane.Napisy.GroupBoxObciazeniaSkupione);
   grupa("GroupBoxObciazeniaRozlozone", dane.Napisy.GroupBoxObciazeniaRozlozone);
+  dane.PlikProjektu = Tekst(QFileInfo(Q(biezacyPlik_)).fileName());
   dane.DrukujWykresy = wykresy;
   dane.DrukujTabele = tabele;
   ostatniWydruk_ =

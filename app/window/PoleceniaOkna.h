@@ -88,10 +88,15 @@ class TPoleceniaOkna : public QObject {
 
   // Outcome of the last print command.
   TWynikWydruku OstatniWydruk() const { return ostatniWydruk_; }
+  // The project file last opened or saved, empty after "Nowa podpora" and at
+  // start; the report's footer names it.
+  const std::string& BiezacyPlik() const { return biezacyPlik_; }
   // The maker's web address from the settings.
   static QString AdresWWW();
 
  private:
+  // Saves the project under `plik` (its extension made ".TRV"); tells the user when that fails.
+  void ZapiszPod(const QString& plik);
   void UtworzMenu();
   bool Pytaj(const QString& tekst);
 
@@ -100,6 +105,7 @@ class TPoleceniaOkna : public QObject {
   TDialogiPolecen dialogi_;
   TModulRysunku modulDrukarki_ = TModulRysunku::Drukarki();
   TWynikWydruku ostatniWydruk_ = TWynikWydruku::Anulowano;
+  std::string biezacyPlik_;
 };
 
 // The commands attached to a window, or null.

@@ -1,6 +1,7 @@
 // travo-cli report: the printed report of a project written as a PDF file.
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTextStream>
@@ -65,6 +66,7 @@ int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
   TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
   dane.Opis = OpisProjektu(przebieg->Projekt);
   dane.Napisy = NapisyOkna(przebieg->Jezyk);
+  dane.PlikProjektu = QFileInfo(opcje.Projekt).fileName().toStdString();
   dane.DrukujWykresy = report.Wykresy;
   dane.DrukujTabele = report.Tabele;
   TModulRysunku drukarka = TModulRysunku::Drukarki();

@@ -248,17 +248,19 @@ TEST(WidokModeluWydruku, LargerSymbolsBlackLinesAndEverythingShown) {
   EXPECT_EQ(przegub.Pioro.Kolor, kCzarny);
   const auto czarne = Linie(plotno, kCzarny);
   const int x = 70 + 1052;
-  for (int dx : {-1, 0, 1}) EXPECT_TRUE(Zawiera(czarne, {{x + dx, os - 2}, {x + dx, os + 70}, kCzarny, 1}));
+  // Lines 0.2 mm wide: 5 dots at 600 dpi.
+  for (int dx : {-1, 0, 1}) EXPECT_TRUE(Zawiera(czarne, {{x + dx, os - 2}, {x + dx, os + 70}, kCzarny, 5}));
   for (int y = os + 69; y <= os + 72; ++y)
-    EXPECT_TRUE(Zawiera(czarne, {{x - 35, y}, {x + 35, y}, kCzarny, 1}));
+    EXPECT_TRUE(Zawiera(czarne, {{x - 35, y}, {x + 35, y}, kCzarny, 5}));
 
   const TKolor n = kolory::Niebieski;
   const auto osie = Linie(plotno, n);
   ASSERT_EQ(osie.size(), 10u);
-  EXPECT_EQ(osie[0], (TLinia{{35, os}, {210, os}, n, 1}));
-  EXPECT_EQ(osie[1], (TLinia{{200, os - 2}, {210, os}, n, 1}));
-  EXPECT_EQ(osie[5], (TLinia{{70, os - 35}, {70, os + 140}, n, 1}));
-  EXPECT_EQ(osie[6], (TLinia{{68, os + 130}, {70, os + 140}, n, 1}));
+  // Heads as long as the reaction arrows' (1.36 mm: 32 dots), ±0.27 mm wide.
+  EXPECT_EQ(osie[0], (TLinia{{35, os}, {210, os}, n, 5}));
+  EXPECT_EQ(osie[1], (TLinia{{178, os - 6}, {210, os}, n, 5}));
+  EXPECT_EQ(osie[5], (TLinia{{70, os - 35}, {70, os + 140}, n, 5}));
+  EXPECT_EQ(osie[6], (TLinia{{64, os + 108}, {70, os + 140}, n, 5}));
 
   // Every chain and every label, whatever the options of the screen.
   const auto teksty = Teksty(plotno);

@@ -24,16 +24,20 @@ class OpisyWynikow : public WynikiBelka {
   }
 };
 
-TEST_F(OpisyWynikow, ExtremesAreWholeNumbersWithTheirUnits) {
+TEST_F(OpisyWynikow, ExtremesAreWholeNumbersWithTheirUnitsAndSmallDeflectionsHaveADecimal) {
   const struct {
     int element, opis;
     double v;
     const char* tekst;
   } przypadki[] = {
       {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, 12.4, " 12mm "},
-      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, 2.5, " 2mm "},  // halves to even
-      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, 3.5, " 4mm "},
-      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, -0.4, " 0mm "},  // no sign on nothing
+      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, 10, " 10mm "},
+      // Below 10 mm one decimal, rounded half to even; 9.96 rounds to 10 and is whole.
+      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, 9.96, " 10mm "},
+      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, 9.94, " 9,9mm "},
+      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, 4.25, " 4,2mm "},
+      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, 3.5, " 3,5mm "},
+      {TWidokWynikow::ElementUgiecie, TWidokWynikow::OpisUgiecie, -0.04, " 0,0mm "},  // no sign on nothing
       {TWidokWynikow::ElementMomenty, TWidokWynikow::OpisMomenty, -0.6, " -1Nm "},
       {TWidokWynikow::ElementMomenty, TWidokWynikow::OpisMomenty, 1234.56, " 1235Nm "},
       {TWidokWynikow::ElementPoprzeczne, TWidokWynikow::OpisPoprzeczne, 1e7, " 10000000N "},
@@ -94,13 +98,14 @@ TEST_F(OpisyWynikow, PrintedDiagramsDrawEverythingButNeedASectionForLabels) {
     widok.RysujUgiecie(false);
     widok.RysujNaprezenia(false);
     const TStanRysunku& s = m.StanRysunku;
-    const std::vector<TLinia> ugiecie = Linie(druk, kolory::Czerwony, 2);
+    // Curves 0.3 mm wide: 7 dots at 600 dpi.
+    const std::vector<TLinia> ugiecie = Linie(druk, kolory::Czerwony, 7);
     ASSERT_FALSE(ugiecie.empty());
     EXPECT_EQ(ugiecie.front().od, (TPunkt{70, s.Os}));
     EXPECT_EQ(ugiecie.back().do_, (TPunkt{70 + 2104, s.Os}));
-    EXPECT_FALSE(Linie(druk, kolory::Oliwkowy, 2).empty());
+    EXPECT_FALSE(Linie(druk, kolory::Oliwkowy, 7).empty());
     const std::vector<std::string> oczekiwane =
-        Wx > 0 ? std::vector<std::string>{" 10mm ", " 0mm ", " l/98 ", " -250MPa ", " 0MPa "}
+        Wx > 0 ? std::vector<std::string>{" 10mm ", " 0,0mm ", " l/98 ", " -250MPa ", " 0MPa "}
                : std::vector<std::string>{};
     EXPECT_EQ(Teksty(druk), oczekiwane) << Wx;
   }

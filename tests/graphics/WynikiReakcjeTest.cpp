@@ -19,13 +19,15 @@ std::vector<TLinia> Strzalka(int x, int os, TKolor k) {
 }
 
 // The seven head lines of a support-moment arc at column x, from the arc's end at the upper left.
-std::vector<TLinia> GrotLuku(int x, int os, TKolor k) {
+// Drawn by module `m`: on the screen in the pixels given, on paper as large as the other arrowheads.
+std::vector<TLinia> GrotLuku(int x, int os, TKolor k, const TModulRysunku& m = TModulRysunku::Ekranowy()) {
+  auto d = [&m](int px) { return m.Symbol(px); };
   std::vector<TLinia> w;
-  const TPunkt czubek{x - 13, os - 13};
-  for (TPunkt t :
-       {TPunkt{x - 6, os - 20}, TPunkt{x - 5, os - 17}, TPunkt{x - 3, os - 17}, TPunkt{x - 5, os - 19},
-        TPunkt{x - 3, os - 14}, TPunkt{x - 3, os - 15}, TPunkt{x - 3, os - 16}})
-    w.push_back({czubek, t, k, 1});
+  const TPunkt czubek{x - d(13), os - d(13)};
+  for (TPunkt t : {TPunkt{x - d(6), os - d(20)}, TPunkt{x - d(5), os - d(17)}, TPunkt{x - d(3), os - d(17)},
+                   TPunkt{x - d(5), os - d(19)}, TPunkt{x - d(3), os - d(14)}, TPunkt{x - d(3), os - d(15)},
+                   TPunkt{x - d(3), os - d(16)}})
+    w.push_back({czubek, t, k, m.GruboscLinii(1)});
   return w;
 }
 
@@ -172,16 +174,18 @@ TEST_F(ReakcjeWydruku, LabelsComeFirstAndEndFurtherBelowTheLargerSymbols) {
     const int x = t.Punkty[0].x < 1000 ? 70 : 2174;
     EXPECT_EQ(t.Punkty[0].x, moment ? x + 2 : x - 28) << t.Tekst;
   }
-  // Black arrows from 880/4 + 70 below the axis up to 71 below it, heads from 81; the arc keeps its size.
+  // Black arrows 0.2 mm wide (5 dots at 600 dpi) from 880/4 + 70 below the
+  // axis up to 71 below it, heads 1.36 mm (32 dots) long and ±0.27 mm wide;
+  // the arc and its head grow as much.
   const std::vector<TLinia> linie = Linie(plotno);
   for (int x : {70, 2174}) {
-    EXPECT_TRUE(Zawiera(linie, {{x, 502 + 220 + 70}, {x, 502 + 71}, kCzarny, 1})) << x;
-    for (int dx : {-2, 2, -1, 1})
-      EXPECT_TRUE(Zawiera(linie, {{x + dx, 502 + 81}, {x, 502 + 71}, kCzarny, 1}));
+    EXPECT_TRUE(Zawiera(linie, {{x, 502 + 220 + 70}, {x, 502 + 71}, kCzarny, 5})) << x;
+    for (int dx : {-6, 6, -3, 3})
+      EXPECT_TRUE(Zawiera(linie, {{x + dx, 502 + 71 + 32}, {x, 502 + 71}, kCzarny, 5}));
   }
-  for (const TLinia& l : GrotLuku(70, 502, kCzarny)) EXPECT_TRUE(Zawiera(linie, l)) << l;
+  for (const TLinia& l : GrotLuku(70, 502, kCzarny, druk)) EXPECT_TRUE(Zawiera(linie, l)) << l;
   ASSERT_EQ(plotno.Zapisy(TRodzajZapisu::Luk).size(), 1u);
-  EXPECT_EQ(plotno.Zapisy(TRodzajZapisu::Luk)[0].Promien, 18);
+  EXPECT_EQ(plotno.Zapisy(TRodzajZapisu::Luk)[0].Promien, 58);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(WykresyBelkiSwobodnej, DeflectionCurveHangsBelowTheAxisAtFullAmplitude) {
   }
   // The largest value is labelled below its point, the smallest (0 at the left support) above its point.
   EXPECT_EQ(PolozenieTekstu(plotno, " 10mm "), (TPunkt{507, 250 + 2}));
-  EXPECT_EQ(PolozenieTekstu(plotno, " 0mm "), (TPunkt{20, 137 - 17}));
+  EXPECT_EQ(PolozenieTekstu(plotno, " 0,0mm "), (TPunkt{20, 137 - 17}));
 }
 
 TEST_F(WykresyBelkiSwobodnej, MomentIsSaggingAndStressDrawnUpwardsWithAMinusSign) {

@@ -33,6 +33,8 @@ TEST(ZasobnikRoboczy, TekstyDomyslne) {
       {"LabelMAX", "max. "},
       {"DocPrinterName", "TORVEN KALDEXION"},
       {"LabelGeometria", "Geometria:"},
+      {"LabelStopkaStrona", "strona"},
+      {"LabelPodstawaNaprezen", "Sprawdzenie naprężeń dla obciążeń charakterystycznych: σdop = fy / 1,5"},
   };
   const TZasobnikRoboczy z;
   for (const auto& [nazwa, tekst] : wpisy) {
@@ -46,8 +48,8 @@ TEST(ZasobnikRoboczy, TekstyDomyslne) {
 
 TEST(ZasobnikRoboczy, ZestawWpisow) {
   const TZasobnikRoboczy z;
-  // 47 entries read by the program and 38 that only language files carry.
-  EXPECT_EQ(z.Wpisy().size(), 85u);
+  // 55 entries read by the program and 38 that only language files carry.
+  EXPECT_EQ(z.Wpisy().size(), 93u);
   std::set<std::string> nazwy;
   for (const auto& w : z.Wpisy()) {
     SCOPED_TRACE(w.Nazwa);

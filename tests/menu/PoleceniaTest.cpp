@@ -113,6 +113,22 @@ TEST_F(PoleceniaTest, OpenReadsTheChosenFile) {
   EXPECT_EQ(o.Projekt().Arkusze.StringGridDlugoscBelki.Komorka(1, 0), "1234");
 }
 
+TEST_F(PoleceniaTest, TheReportFooterNamesTheFileLastOpenedOrSaved) {
+  TProgram& p = Uruchom();
+  TFormMain& o = *p.FormMain;
+  EXPECT_EQ(p.Polecenia->BiezacyPlik(), "") << "the working file is no file of the user's";
+  rejestr_.PlikOtwarcia = Plik("otwarty.TRV");
+  ASSERT_TRUE(ZapiszProjekt(rejestr_.PlikOtwarcia.toStdString(), o.PlikiProjektu, o.Projekt()));
+  Pozycja(p.Polecenia->PopupMenuPlik, "Otwórz")->trigger();
+  EXPECT_EQ(p.Polecenia->BiezacyPlik(), rejestr_.PlikOtwarcia.toStdString());
+  // Saved under ".TRV" whatever extension was typed.
+  rejestr_.PlikZapisu = Plik("zapisany.txt");
+  Pozycja(p.Polecenia->PopupMenuPlik, "Zapisz")->trigger();
+  EXPECT_EQ(p.Polecenia->BiezacyPlik(), Plik("zapisany.TRV").toStdString());
+  Pozycja(p.Polecenia->PopupMenuPlik, "Nowy")->trigger();
+  EXPECT_EQ(p.Polecenia->BiezacyPlik(), "");
+}
+
 TEST_F(PoleceniaTest, NewLoadsTheStartFileAndKeepsTheObjectData) {
   TProgram& p = Uruchom();
   TFormMain& o = *p.FormMain;

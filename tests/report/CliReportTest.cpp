@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "AplikacjaRaportu.h"
+#include "DlugiRaportTest.h"
 #include "files/IODane.h"
 #include "tests/cli/Program.h"
 #include "tests/cycle/CyklTestowy.h"
@@ -98,6 +99,48 @@ TEST_F(CliReport, LanguageOptionPrintsEveryProgramTextInThatLanguage) {
     EXPECT_EQ(t.find(polskie), std::string::npos) << polskie << "\n" << t;
 }
 
+TEST_F(CliReport, ALongReportShowsEveryRowOnNumberedPages) {
+  TProjekt p = ProjektRaportu();
+  p.Arkusze = BelkaDluga();
+  ASSERT_TRUE(ZapiszProjekt(projekt, {"", ""}, p));
+  const TWynikProgramu w = Raport({"--profile", "C 41x52x2,5"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const int n = Strony();
+  ASSERT_GT(n, 2);
+  // pdftotext ends every page with a form feed.
+  const std::string t = Tekst();
+  std::vector<std::string> strony;
+  for (std::size_t a = 0, b; (b = t.find('\f', a)) != std::string::npos; a = b + 1)
+    strony.push_back(t.substr(a, b - a));
+  ASSERT_EQ(static_cast<int>(strony.size()), n);
+  for (int k = 1; k <= n; ++k)
+    EXPECT_TRUE(Pasuje(strony[k - 1], "strona " + std::to_string(k) + "/" + std::to_string(n) +
+                                          " +TORVEN KALDEXION TRAVO \\d+\\.\\d+\\.\\d+ +projekt\\.TRV"))
+        << strony[k - 1];
+
+  // Every support position in order, wrapped over lines under their heading.
+  const std::size_t a = t.find("( * utwierdzenie)"), b = t.find("Obciążenia skupione:");
+  ASSERT_LT(a, b);
+  std::string podpory;
+  for (char c : t.substr(a + 17, b - a - 17))
+    if (!std::isspace(static_cast<unsigned char>(c))) podpory += c;
+  std::string wszystkie = "*0,";
+  for (int i = 1; i < kPodporyDlugie; ++i) wszystkie += std::to_string(PozycjaPodpory(i)) + ",";
+  EXPECT_EQ(podpory, wszystkie);
+  for (int i = 0; i < kObciazeniaDlugie; ++i)
+    EXPECT_TRUE(Pasuje(t, "\n +" + std::to_string(PozycjaObciazenia(i)) + " +" + (i % 2 == 0 ? "\\*" : "") +
+                              std::to_string(SilaObciazenia(i)) + "\n"))
+        << "load " << i;
+  for (int i = 0; i < kPodporyDlugie; ++i)
+    EXPECT_TRUE(Pasuje(t, "\n +" + std::to_string(PozycjaPodpory(i)) + " +-?\\d+/-?\\d+"))
+        << "reaction " << i;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalna siła poprzeczna= -?\\d+\\.\\d\\dN\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalny moment zginający= -?\\d+\\.\\d\\dNm\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalne naprężenie= -?\\d+\\.\\d\\dMPa\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Ekstremalne ugięcie= +-?\\d+\\.\\d\\dmm\n")) << t;
+  EXPECT_TRUE(Pasuje(t, "Sprawdzenie ugięcia: f = l/\\d+ ≤ l/200")) << t;
+}
+
 TEST_F(CliReport, PageOptionChoosesThePages) {
   ASSERT_EQ(Raport({"--page", "tables"}).Kod, 0);
   EXPECT_EQ(Strony(), 1);
@@ -125,17 +168,24 @@ TEST_F(CliReport, DrawingsAreMadeAtThePrinterResolution) {
   EXPECT_EQ(zle.Kod, 2);
 }
 
-// The header of each page names the rule when the variable loads act one by
-// one, and stays as it was for the loads all together.
-TEST_F(CliReport, TheHeaderNamesTheRuleOfIndependentVariableLoads) {
-  const std::string linia = "Obciążenia zmienne niezależne: obwiednie wszystkich układów";
+// The checks block names the rule that formed the variable case.
+TEST_F(CliReport, TheChecksNameTheRuleOfTheVariableLoads) {
+  const std::string niezalezne = "Obciążenia zmienne niezależne: obwiednie wszystkich układów";
+  const std::string razem = "Przypadek zmienny: wszystkie obciążenia zmienne działają razem.";
+  auto jednaLinia = [&] {
+    std::string t = Tekst();
+    for (std::size_t i; (i = t.find('\n')) != std::string::npos;) t[i] = ' ';
+    for (std::size_t i; (i = t.find("  ")) != std::string::npos;) t.erase(i, 1);
+    return t;
+  };
   ASSERT_EQ(Raport({"--profile", "C 41x52x2,5", "--variable-loads", "independent"}).Kod, 0);
-  const std::string t = Tekst();
-  const auto pierwsza = t.find(linia);
-  ASSERT_NE(pierwsza, std::string::npos) << t;
-  EXPECT_NE(t.find(linia, pierwsza + 1), std::string::npos) << "on both pages";
+  std::string t = jednaLinia();
+  EXPECT_NE(t.find(niezalezne), std::string::npos) << t;
+  EXPECT_EQ(t.find(razem), std::string::npos) << t;
   ASSERT_EQ(Raport({"--profile", "C 41x52x2,5"}).Kod, 0);
-  EXPECT_EQ(Tekst().find(linia), std::string::npos);
+  t = jednaLinia();
+  EXPECT_EQ(t.find(niezalezne), std::string::npos) << t;
+  EXPECT_NE(t.find(razem), std::string::npos) << t;
 }
 
 TEST_F(CliReport, RefusesWithoutAProfileThatPasses) {

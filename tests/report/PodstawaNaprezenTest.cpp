@@ -49,7 +49,10 @@ TEST_P(PodstawaNaprezen, FullNoteAndTablesPageStateIt) {
 
   dane.DrukujWykresy = false;
   ASSERT_TRUE(Drukuj(kDpiMm));
-  EXPECT_NE(u->TekstOd(0, linia), nullptr);
+  // The line may wrap within the checks block: its words, read in order.
+  std::string strona;
+  for (const TZapisStrony& z : u->Teksty(0)) strona += z.Tekst + " ";
+  EXPECT_NE(strona.find(linia), std::string::npos) << strona;
 
   // The short note keeps its four lines.
   cykl.PelnaNota = false;

@@ -2,6 +2,7 @@
 // the extreme results against closed-form beam formulas. At 254 dpi one
 // millimetre is 10 dots; texts are indented 29 mm, so column x mm lies at
 // (x + 29) × 10 dots and the tables start 75 mm (750 dots) from the top.
+#include <regex>
 #include <string>
 
 #include "RaportTestowy.h"
@@ -174,6 +175,49 @@ TEST_F(Tabele, ExtremesMatchTheSimplySupportedBeam) {
   EXPECT_EQ(Tekst("Ekstremalny moment").Tekst.rfind("Ekstremalny moment zginający= ", 0), 0u);
   EXPECT_EQ(Tekst("Ekstremalne naprężenie=").Tekst.rfind("Ekstremalne naprężenie= -", 0), 0u);
   EXPECT_EQ(Tekst("Ekstremalne ugięcie=").Tekst.rfind("Ekstremalne ugięcie=  ", 0), 0u);
+}
+
+TEST_F(Tabele, ChecksFollowTheExtremesWithTheProfileStressDeflectionAndLoadCases) {
+  // The beam of the extremes above: |M| = PL/4 + qL²/8 against Wx = 1e-5 m³
+  // (10 cm³), Jx = 1e-7 m⁴ (10 cm⁴), σdop = 227 MPa; f = PL³/48EJ + 5qL⁴/384EJ.
+  const double L = 1, P = 1000, q = 20, EJ = 2.05e11 * 1e-7, Wx = 1e-5;
+  ASSERT_EQ(Analizuj(Belka("1000", {{"przegub", "0"}, {"przegub", "1000"}}, {{"stałe", "500", "1000"}}),
+                     Lista({Profil("Y", q, 1e-7, Wx)})),
+            TWynikAktualizacji::RysujWyniki);
+  DrukujTabele();
+  const double sigma = (P * L / 4 + q * L * L / 8) / Wx / 1e6;
+  const double f = P * L * L * L / (48 * EJ) + 5 * q * L * L * L * L / (384 * EJ);
+  // 9 mm after the last extreme, one line every 5 mm, each wrapped within the
+  // rule's 150 mm: read back as one text, every word in order.
+  std::string blok;
+  int y = 1510;
+  for (; !Wiersz(y).empty(); y += 50) {
+    const auto w = Wiersz(y);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].first, kKolumna3);
+    EXPECT_LE(u->TekstOd(0, w[0].second)->Pole.x2, kKolumna3 + 1500) << w[0].second;
+    blok += (blok.empty() ? "" : " ") + w[0].second;
+  }
+  EXPECT_GT(y, 1510 + 6 * 50);
+  std::size_t od = 0;
+  for (const char* fragment :
+       {"Profil: Y   Wx= 10.00cm³   Jx= 10.00cm⁴   E= 205GPa", "Ciężar właściwy belki: 20.0N/m",
+        "Dopuszczalne naprężenie: σdop= 227.0MPa", "Sprawdzenie naprężeń: σ / σdop = ",
+        "Sprawdzenie naprężeń dla obciążeń charakterystycznych: σdop = fy / 1,5",
+        "Sprawdzenie ugięcia: f = l/",
+        "Przypadek stały: ciężar własny belki i obciążenia stałe. Przypadek zmienny: wszystkie obciążenia "
+        "zmienne działają razem. Obciążenia charakterystyczne, bez współczynników częściowych."}) {
+    const std::size_t p = blok.find(fragment, od);
+    ASSERT_NE(p, std::string::npos) << fragment << "\n in " << blok;
+    od = p;
+  }
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(blok, m, std::regex(R"(σ / σdop = ([\d.]+)MPa / 227\.0MPa = ([\d.]+) ≤ 1)")))
+      << blok;
+  EXPECT_NEAR(std::stod(m[1]), sigma, 0.05);
+  EXPECT_NEAR(std::stod(m[2]), sigma / 227, 0.005);
+  ASSERT_TRUE(std::regex_search(blok, m, std::regex(R"(f = l/(\d+) ≤ l/200)"))) << blok;
+  EXPECT_NEAR(std::stod(m[1]), L / f, 1);
 }
 
 TEST_F(Tabele, StressLineIsBlankWithoutASectionModulus) {

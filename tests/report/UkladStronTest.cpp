@@ -249,8 +249,9 @@ TEST_F(Raport, PrintDrawingsHaveTheirOwnElements) {
   for (const TPlotnoZapisujace* p : {&ugiecia, &naprezenia}) {
     EXPECT_EQ(niebieskieLinie(*p), 10);
     const auto o = p->Zapisy(TRodzajZapisu::Odcinek);
+    // 0.6 mm at 600 dpi.
     EXPECT_TRUE(std::any_of(o.begin(), o.end(), [](const TZapis& z) {
-      return z.Pioro.Szerokosc == 5 && z.Pioro.Kolor == kolory::Czarny;
+      return z.Pioro.Szerokosc == 14 && z.Pioro.Kolor == kolory::Czarny;
     }));
     const auto t = teksty(*p);
     EXPECT_FALSE(zawiera(t, "'1000"));
@@ -259,6 +260,86 @@ TEST_F(Raport, PrintDrawingsHaveTheirOwnElements) {
   }
   EXPECT_TRUE(zawiera(teksty(ugiecia), "mm"));
   EXPECT_TRUE(zawiera(teksty(naprezenia), "MPa"));
+}
+
+// The beam's extent across a print image: the rail of the model (a silver
+// rectangle) or the thick beam line of a diagram.
+std::pair<int, int> ZasiegBelki(const TPlotnoZapisujace& p) {
+  for (const TZapis& z : p.Zapisy(TRodzajZapisu::Prostokat))
+    if (z.Pedzel.Kolor == kolory::Srebrny) return {z.Punkty[0].x, z.Punkty[1].x};
+  std::pair<int, int> zasieg{-1, -1};
+  int grubosc = 0;
+  for (const TZapis& z : p.Zapisy(TRodzajZapisu::Odcinek))
+    if (z.Pioro.Kolor == kolory::Czarny && z.Pioro.Szerokosc > grubosc) {
+      grubosc = z.Pioro.Szerokosc;
+      zasieg = {z.Punkty[0].x, z.Punkty[1].x};
+    }
+  return zasieg;
+}
+
+// Millimetres of a length in dots.
+double Milimetry(int punkty, int dpi) {
+  return punkty * 25.4 / dpi;
+}
+
+TEST_F(Raport, PrintedSymbolsKeepTheirSizeOnPaperAtAnyResolution) {
+  ASSERT_EQ(Analizuj(BelkaZmienna()), TWynikAktualizacji::RysujWyniki);
+  for (int dpi : {72, 150, 300, 600, 1200, 2400}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    ASSERT_TRUE(Drukuj(dpi));
+    EXPECT_EQ(modul.RozdzielczoscDrukarki(), dpi);
+    int groty = 0, podpory = 0;
+    for (const auto& obraz : u->ObrazyWydruku) {
+      for (TRodzajZapisu rodzaj : {TRodzajZapisu::Odcinek, TRodzajZapisu::Luk})
+        for (const TZapis& z : obraz->Zapisy(rodzaj)) {
+          // No line thinner than 0.2 mm (one dot where a dot is more).
+          EXPECT_GE(z.Pioro.Szerokosc, std::max(1, Punkty(0.2, dpi)));
+        }
+      for (const TZapis& z : obraz->Zapisy(TRodzajZapisu::Odcinek)) {
+        const int dx = std::abs(z.Punkty[1].x - z.Punkty[0].x), dy = std::abs(z.Punkty[1].y - z.Punkty[0].y);
+        if (dx == 0 || 2 * dx > dy) continue;
+        // The steep short lines are the arrowheads' sides: about 1.5 mm long.
+        ++groty;
+        EXPECT_GE(dy, Punkty(1.3, dpi) - 1);
+        EXPECT_LE(dy, Punkty(1.5, dpi) + 1);
+      }
+      // The pinned support's triangle 3 mm high, as on a 600-dpi printer.
+      for (const TZapis& z : obraz->Zapisy(TRodzajZapisu::Wielokat)) {
+        ++podpory;
+        EXPECT_NEAR(Milimetry(z.Punkty[1].y - z.Punkty[0].y, dpi), 70 * 25.4 / 600, 25.4 / dpi);
+      }
+    }
+    EXPECT_GT(groty, 10);
+    EXPECT_EQ(podpory, 3) << "the pinned support in each drawing";
+  }
+  // The screen keeps its pixels.
+  const TModulRysunku ekran = TModulRysunku::Ekranowy();
+  for (int px : {1, 2, 5, 10, 11, 20}) {
+    EXPECT_EQ(ekran.Symbol(px), px);
+    EXPECT_EQ(ekran.GruboscLinii(px), px);
+  }
+}
+
+TEST_F(Raport, TheThreeDrawingsShareOneHorizontalScale) {
+  // Short beams, whose scale the pictures' heights limit, and a long one limited by the width.
+  for (const char* L : {"100", "150", "400", "669", "2000"}) {
+    SCOPED_TRACE(std::string("L = ") + L);
+    ASSERT_EQ(Analizuj(Belka(L, {{"utwierdzenie", "0"}}, {{"stałe", L, "100"}})),
+              TWynikAktualizacji::RysujWyniki);
+    for (int dpi : {72, 300, 600}) {
+      ASSERT_TRUE(Drukuj(dpi));
+      ASSERT_EQ(u->ObrazyWydruku.size(), 3u);
+      const auto model = ZasiegBelki(*u->ObrazyWydruku[0]);
+      EXPECT_EQ(model.first, Punkty(70 * 25.4 / 600, dpi)) << "the print module's margin, 3 mm";
+      EXPECT_GT(model.second, model.first);
+      // The drawings are placed at the same x, so the same columns line up on paper.
+      EXPECT_EQ(ZasiegBelki(*u->ObrazyWydruku[1]), model) << dpi << " dpi";
+      EXPECT_EQ(ZasiegBelki(*u->ObrazyWydruku[2]), model) << dpi << " dpi";
+    }
+  }
+  // The screen module keeps its own scale.
+  EXPECT_EQ(TModulRysunku::Ekranowy().WysokoscWspolnejSkali, 0);
+  EXPECT_EQ(modul.WysokoscWspolnejSkali, 0) << "the print module is left as it was";
 }
 
 TEST_F(Raport, PrintedDiagramsWidenTheEnvelopesTheTablesRead) {
