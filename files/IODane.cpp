@@ -153,7 +153,9 @@ bool ZapiszProjekt(const std::string& sciezka, const TPlikiProjektu& pliki, cons
       if (!katalog.empty()) fs::create_directories(katalog, blad);
     }
     if (s.empty() || !fs::path(s).has_filename()) return false;
-    const std::string cel = SciezkaProjektu(s);
+    // Saved through a symbolic link, the project the link leads to is updated
+    // and keeps its backup beside it; the link stays a link.
+    const std::string cel = CelZapisu(SciezkaProjektu(s));
     return ZapiszPlikBezpiecznie(cel, RtfZWierszy(WierszeProjektu(projekt)), SciezkaKopii(cel));
   } catch (...) {
     return false;

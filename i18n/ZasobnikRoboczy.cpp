@@ -64,6 +64,7 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelNapisUgiecie", "Ekstremalne ugięcie="},
     {"Label_Blad_Drukarki", "Błąd wydruku!"},
     {"Label_PoprawnyProfil", "Wydruk jedynie dla prawidłowo zaprojektowanych beleczek."},
+    {"BladZapisuPliku", "Błąd zapisu pliku"},
     // Not read by the program, kept so that language files may carry them.
     {"LabelPrintInfo1a", "Rysunek niniejszy stanowi informację o produktach"},
     {"LabelPrintInfo1b", "Torven Kaldexion i warunkach ich zastosowania, został opracowany"},
@@ -76,7 +77,6 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelZapytanie", "Zapytanie"},
     {"LabelCzyZakonczyc", "Zakończyć pracę programu?"},
     {"BladOdczytuPliku", "Błąd odczytu pliku"},
-    {"BladZapisuPliku", "Błąd zapisu pliku"},
     {"LabelCzyNoweDane", "Czy usunąć poprzednie dane?"},
     {"LabelBrakPrawidlowejBazyDanych", "Brak prawidlowej bazy danych!"},
     {"LabelZakonczonoDwg", "Zakończono analizę informacji o uchwutach rur z pliku DWG"},

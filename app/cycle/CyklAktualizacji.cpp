@@ -47,6 +47,8 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
   GeometriaPoprawna = false;
   KomunikatDlugosci = TKomunikatDlugosci::Brak;
   Wybor = TWynikWyboru{};
+  BladZapisu.clear();
+  Obliczenia.BladZapisuEcha.clear();
 
   if (ListaProfili.empty()) return TWynikAktualizacji::BrakProfili;
 
@@ -64,6 +66,7 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
   GeometriaPoprawna = true;
   Napis.Widoczny = true;
   WybierzSzyne();
+  if (PokazBladZapisu()) return TWynikAktualizacji::Przerwana;
   if (Wybor.Znaleziony)
     PokazWybrana();
   else
@@ -107,6 +110,14 @@ void TCyklAktualizacji::PokazBrak() {
   // With nothing ticked the last profile tried is only the dry run's: no name is shown.
   Napis.Tekst = Wybor.BrakZaznaczonych || nazwa.empty() ? std::string() : " " + nazwa + " ";
   DopiszBrakSzyny(Nota, Teksty());
+}
+
+bool TCyklAktualizacji::PokazBladZapisu() {
+  if (Obliczenia.BladZapisuEcha.empty()) return false;
+  BladZapisu = Teksty().Tekst("BladZapisuPliku") + " " + Obliczenia.BladZapisuEcha;
+  Napis.Widoczny = false;
+  Nota.push_back(BladZapisu);
+  return true;
 }
 
 const TZasobnikRoboczy& TCyklAktualizacji::Teksty() const {

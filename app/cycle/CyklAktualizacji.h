@@ -97,6 +97,11 @@ class TCyklAktualizacji {
   bool GeometriaPoprawna = false;  // page 1: supports and length were usable and the search ran
   TKomunikatDlugosci KomunikatDlugosci = TKomunikatDlugosci::Brak;  // page 1: the length message to show
   TWynikWyboru Wybor;                                               // outcome of the last profile search
+  // "Błąd zapisu pliku" and the name of the file the last cycle could not
+  // write (an analysis echo file); empty when every write succeeded. The
+  // cycle then ends as Przerwana with this line in the note instead of a
+  // result: no profile was judged, so none may be reported as found or not.
+  std::string BladZapisu;
 
   // The update cycle over the current content of the four input tables.
   TWynikAktualizacji Aktualizacja(const TArkuszeWejsciowe& arkusze);
@@ -107,6 +112,7 @@ class TCyklAktualizacji {
   void WybierzSzyne();
   void PokazWybrana();
   void PokazBrak();
+  bool PokazBladZapisu();
   const TZasobnikRoboczy& Teksty() const;
 };
 

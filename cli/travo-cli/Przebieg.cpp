@@ -70,6 +70,9 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
       blad = QString::fromUtf8(kKomunikatBrakProfili);
       return nullptr;
     case TWynikAktualizacji::Przerwana:
+      blad = c.BladZapisu.empty() ? QStringLiteral("the update cycle did not complete")
+                                  : QString::fromStdString(c.BladZapisu);
+      return nullptr;
     case TWynikAktualizacji::Pominieta:
       blad = QStringLiteral("the update cycle did not complete");
       return nullptr;

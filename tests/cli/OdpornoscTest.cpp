@@ -1,7 +1,11 @@
-// travo-cli on careless and hostile input: a project with a stray byte.
+// travo-cli on careless and hostile input: a project with a stray byte, a
+// folder the echo files cannot be written to.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "KatalogRoboczy.h"
@@ -40,6 +44,54 @@ TEST(CliOdpornosc, StrayByteInTheDescriptionChangesNoLoad) {
   // The loads as typed: 3000 N permanent, 1000 N variable.
   EXPECT_NE(b.Wyjscie.find("Suma obciążeń stałych: 3000.00N"), std::string::npos) << b.Wyjscie;
   EXPECT_NE(b.Wyjscie.find("Suma obciążeń zmiennych: 1000.00N"), std::string::npos) << b.Wyjscie;
+}
+
+const std::string kBrakSzyny = "NIE ZNALEZIONO SZYNY MONTAŻOWEJ WYSTARCZAJĄCO WYTRZYMAŁEJ I SZTYWNEJ!";
+
+// An echo file that cannot be written is reported as what it is, with exit
+// status 1, never as a beam for which no rail is strong enough; and an echo
+// file's name taken by a symbolic link does not lead the writing to the link's target.
+TEST(CliOdpornosc, EchoWriteFailureIsAnErrorOfItsOwn) {
+  const std::string przyklad = std::string(TRAVO_DATA_DIR) + "/examples/Cantilever.TRV";
+  struct Przypadek {
+    const char* opis;
+    std::function<bool(const TKatalogRoboczy&)> przygotuj;  // false: cannot be set up here
+    std::string przedrostek;                                // how travo-cli is started
+  };
+  const std::string zwyklyUzytkownik =
+      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const Przypadek przypadki[] = {
+      {"read-only folder",
+       [](const TKatalogRoboczy& k) {
+         std::filesystem::permissions(k.Sciezka(), std::filesystem::perms(0555));
+         return true;
+       },
+       zwyklyUzytkownik},
+      {"a folder in the file's place",
+       [](const TKatalogRoboczy& k) {
+         return std::filesystem::create_directory(k.Plik("KontrolaStale.RMD"));
+       },
+       ""},
+      {"a symbolic link in the file's place",
+       [](const TKatalogRoboczy& k) {
+         std::ofstream(k.Plik("cel.txt")) << "cel";
+         std::filesystem::create_symlink("cel.txt", k.Plik("KontrolaStale.RMD"));
+         return true;
+       },
+       ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    TKatalogRoboczy k("echo_blad");
+    ASSERT_TRUE(p.przygotuj(k)) << p.opis;
+    const TWynikProgramu w = UruchomCli({"note", przyklad, "--echo"}, k, p.przedrostek);
+    std::filesystem::permissions(k.Sciezka(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(w.Kod, 1) << p.opis << ": " << w.Bledy;
+    EXPECT_EQ(w.Bledy, "travo-cli: Błąd zapisu pliku KontrolaStale.RMD\n") << p.opis;
+    EXPECT_EQ(w.Wyjscie.find(kBrakSzyny), std::string::npos) << p.opis;
+    EXPECT_EQ(ZawartoscPliku(k.Plik("cel.txt")), std::filesystem::exists(k.Plik("cel.txt")) ? "cel" : "")
+        << p.opis;
+    EXPECT_FALSE(std::filesystem::exists(k.Plik("KontrolaStale.Wyn"))) << p.opis;
+  }
 }
 
 }  // namespace

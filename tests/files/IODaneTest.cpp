@@ -218,6 +218,45 @@ TEST(IODane, SavingTwiceKeepsTheOlderVersionAsBackup) {
   EXPECT_EQ(pliki_w_katalogu, 2);
 }
 
+// A project opened through a symbolic link (a shortcut in the user's folder to
+// the project on a shared drive, a relative or an absolute link, or a chain of
+// two) is updated where it lives, with its backup beside it; the links stay links.
+TEST(IODane, SavingThroughASymbolicLinkUpdatesItsTarget) {
+  namespace fs = std::filesystem;
+  struct Przypadek {
+    const char* opis;
+    std::vector<std::pair<std::string, std::string>> dowiazania;  // link name, what it points to
+  };
+  test::KatalogTestowy k;
+  const Przypadek przypadki[] = {
+      {"relative link", {{"skrot.TRV", "wspolny/projekt.TRV"}}},
+      {"absolute link", {{"skrot.TRV", k / "wspolny/projekt.TRV"}}},
+      {"chain of two", {{"skrot.TRV", "posredni.TRV"}, {"posredni.TRV", "wspolny/projekt.TRV"}}},
+  };
+  const TPlikiProjektu pliki{k / "start.TRV", k / "praca.TRV"};
+  TProjekt pierwszy = ProjektWzorcowy(), drugi = ProjektWzorcowy();
+  drugi.Autor = "drugi";
+  for (const Przypadek& p : przypadki) {
+    fs::remove_all(k.Sciezka());
+    fs::create_directories(k / "wspolny");
+    ASSERT_TRUE(ZapiszProjekt(k / "wspolny/projekt.TRV", pliki, pierwszy)) << p.opis;
+    const std::string bajtyPierwszego = test::Bajty(k / "wspolny/projekt.TRV");
+    for (const auto& [nazwa, cel] : p.dowiazania) fs::create_symlink(cel, k / nazwa);
+
+    ASSERT_TRUE(ZapiszProjekt(k / "skrot.TRV", pliki, drugi)) << p.opis;
+    for (const auto& [nazwa, cel] : p.dowiazania) {
+      EXPECT_TRUE(fs::is_symlink(k / nazwa)) << p.opis << ": " << nazwa;
+      EXPECT_EQ(fs::read_symlink(k / nazwa).string(), cel) << p.opis;
+    }
+    TProjekt odczytany;
+    ASSERT_TRUE(CzytajProjekt(k / "wspolny/projekt.TRV", pliki, odczytany)) << p.opis;
+    EXPECT_EQ(odczytany.Autor, "drugi") << p.opis;
+    EXPECT_EQ(test::Bajty(k / "wspolny/projekt.BAK"), bajtyPierwszego) << p.opis;
+    EXPECT_FALSE(fs::is_symlink(k / "wspolny/projekt.BAK")) << p.opis;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(k / "skrot.BAK"))) << p.opis;
+  }
+}
+
 TEST(IODane, SavingOverAFileKeepsItsPermissions) {
   test::KatalogTestowy k;
   const TPlikiProjektu pliki{k / "start.TRV", k / "praca.TRV"};

@@ -46,7 +46,7 @@ TEST(ZasobnikRoboczy, TekstyDomyslne) {
 
 TEST(ZasobnikRoboczy, ZestawWpisow) {
   const TZasobnikRoboczy z;
-  // 45 entries read by the program and 38 that only language files carry.
+  // 46 entries read by the program and 37 that only language files carry.
   EXPECT_EQ(z.Wpisy().size(), 83u);
   std::set<std::string> nazwy;
   for (const auto& w : z.Wpisy()) {
