@@ -65,6 +65,15 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"Label_Blad_Drukarki", "Błąd wydruku!"},
     {"Label_PoprawnyProfil", "Wydruk jedynie dla prawidłowo zaprojektowanych beleczek."},
     {"BladZapisuPliku", "Błąd zapisu pliku"},
+    // What a project file held that its reading left out or could not read;
+    // "%1" stands for the count.
+    {"LabelNieczytelnaLiczbaPodpor", "Nieczytelna liczba wierszy podpór w pliku"},
+    {"LabelNieczytelnaLiczbaSkupionych", "Nieczytelna liczba wierszy obciążeń skupionych w pliku"},
+    {"LabelNieczytelnaLiczbaRozlozonych", "Nieczytelna liczba wierszy obciążeń rozłożonych w pliku"},
+    {"LabelPominietoPodpory", "Pominięto %1 wierszy podpór"},
+    {"LabelPominietoSkupione", "Pominięto %1 wierszy obciążeń skupionych"},
+    {"LabelPominietoRozlozone", "Pominięto %1 wierszy obciążeń rozłożonych"},
+    {"LabelPominietoOpis", "Pominięto %1 wierszy opisu obiektu"},
     // Not read by the program, kept so that language files may carry them.
     {"LabelPrintInfo1a", "Rysunek niniejszy stanowi informację o produktach"},
     {"LabelPrintInfo1b", "Torven Kaldexion i warunkach ich zastosowania, został opracowany"},

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "app/cycle/KomunikatyOdczytu.h"
 #include "app/cycle/NotaWynikow.h"
 #include "model/NotaModelu.h"
 
@@ -54,6 +55,8 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
 
   // The summary lines use the catalogue only once the application's own exists.
   AnalizaDanychArkuszy.AnalizujArkusze(arkusze, PelnaNota, Nota, ListaProfili, Zasobnik);
+  if (PelnaNota)
+    for (std::string& w : KomunikatyOdczytu(UwagiOdczytu, Teksty())) Nota.push_back(std::move(w));
   Obliczenia.Wyniki.ZerujParametryBelki();
   Napis.Widoczny = false;
 

@@ -8,6 +8,7 @@
 
 #include "analysis/DoborProfilu.h"
 #include "analysis/Obliczenia.h"
+#include "files/IODane.h"
 #include "files/TRekordBazyDanych.h"
 #include "i18n/ZasobnikRoboczy.h"
 #include "model/AnalizaDanychArkuszy.h"
@@ -82,6 +83,9 @@ class TCyklAktualizacji {
   int Strona = kStronaModelu;             // active page: 0 model, 1 results
   bool PelnaNota = false;                 // the "Pełna nota" switch
   std::string SeparatorDziesietny = ".";  // decimal separator of the user's locale for the note
+  // What the reading of the open project left out or could not read; the
+  // full note repeats it after the model summary for as long as that project is open.
+  TUwagiOdczytu UwagiOdczytu;
 
   // Flags of the main window. The start-up block is set until the window is fully created.
   bool BlokadaStartowa = true;

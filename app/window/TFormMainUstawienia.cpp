@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 
+#include "app/cycle/KomunikatyOdczytu.h"
 #include "app/settings/Koszulki.h"
 #include "app/settings/TEditStyleHookColor.h"
 #include "app/settings/Ustawienia.h"
@@ -13,7 +14,9 @@
 #include "app/window/ListyKontrolne.h"
 #include "app/window/TFormMain.h"
 #include "app/window/TPanelRysunku.h"
+#include "app/window/TPasekTekstowy.h"
 #include "app/window/TSiatkaArkusza.h"
+#include "model/NotaModelu.h"
 
 namespace travo {
 
@@ -130,8 +133,18 @@ void TFormMain::UstawProjekt(const TProjekt& p) {
 
 bool TFormMain::CzytajProjekt(const std::string& sciezka) {
   TProjekt p = Projekt();
-  if (!travo::CzytajProjekt(sciezka, PlikiProjektu, p)) return false;
+  TUwagiOdczytu uwagi;
+  if (!travo::CzytajProjekt(sciezka, PlikiProjektu, p, &uwagi)) return false;
   UstawProjekt(p);
+  // Rows or lines the reading left out are said at once; the full note repeats them.
+  Cykl.UwagiOdczytu = uwagi;
+  const std::vector<std::string> komunikaty =
+      KomunikatyOdczytu(uwagi, Cykl.Zasobnik ? *Cykl.Zasobnik : ZasobnikDomyslny());
+  if (!komunikaty.empty()) {
+    QStringList t;
+    for (const std::string& k : komunikaty) t << Q(k);
+    StatusBar->UstawTekst(QStringLiteral(" ") + t.join(QStringLiteral("; ")));
+  }
   return true;
 }
 

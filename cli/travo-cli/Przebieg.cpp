@@ -2,9 +2,12 @@
 #include "cli/travo-cli/Przebieg.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 #include <cstdio>
 
+#include "app/cycle/KomunikatyOdczytu.h"
 #include "files/TRekordBazyDanych.h"
+#include "model/NotaModelu.h"
 
 namespace travo::cli {
 
@@ -49,13 +52,17 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
   if (!CzytajKatalog(opcje, p->Baza, blad)) return nullptr;
 
   const TPlikiProjektu pliki = TPlikiProjektu::Ustal(QCoreApplication::applicationDirPath().toStdString());
-  if (opcje.Projekt.isEmpty() || !CzytajProjekt(opcje.Projekt.toStdString(), pliki, p->Projekt)) {
+  TCyklAktualizacji& c = p->Cykl;
+  if (opcje.Projekt.isEmpty() ||
+      !CzytajProjekt(opcje.Projekt.toStdString(), pliki, p->Projekt, &c.UwagiOdczytu)) {
     blad = QStringLiteral("cannot read the project file '%1' (missing, unreadable or not a TRAVO project)")
                .arg(opcje.Projekt);
     return nullptr;
   }
+  // What the reading left out is said, but does not stop the run: the results are those of the rows kept.
+  for (const std::string& w : KomunikatyOdczytu(c.UwagiOdczytu, ZasobnikDomyslny()))
+    QTextStream(stderr) << "travo-cli: warning: " << QString::fromStdString(w) << Qt::endl;
 
-  TCyklAktualizacji& c = p->Cykl;
   c.ListaProfili = UtworzListeProfili(p->Baza.TabProfili);
   if (!ZaznaczProfile(opcje.Profile, c.ListaProfili, blad)) return nullptr;
   c.Strona = opcje.Strona;

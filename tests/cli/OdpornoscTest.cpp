@@ -1,5 +1,5 @@
 // travo-cli on careless and hostile input: a project with a stray byte, a
-// folder the echo files cannot be written to.
+// folder the echo files cannot be written to, tables longer than the reader keeps.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -92,6 +92,32 @@ TEST(CliOdpornosc, EchoWriteFailureIsAnErrorOfItsOwn) {
         << p.opis;
     EXPECT_FALSE(std::filesystem::exists(k.Plik("KontrolaStale.Wyn"))) << p.opis;
   }
+}
+
+// 20 000 point-load rows: the reader keeps 10 000 and says so on stderr and
+// in the full note's model summary; the results are those of the rows kept
+// (10 000 loads of 1 N, 5000 of them permanent), and the run succeeds.
+TEST(CliOdpornosc, RowsPastTheLimitAreReported) {
+  TKatalogRoboczy k("cut_rows");
+  std::string t = "PLIK DANYCH DLA PROGRAMU TORVEN TRAVO\n\n\n\n2000\n2\nprzegub\n0\nprzegub\n2000\n20000\n";
+  for (int r = 0; r < 20000; ++r)
+    t += std::string(r % 2 ? "zmienne" : "stałe") + "\n" + std::to_string(r % 1999 + 1) + "\n1\n";
+  t += "1.0\nstałe\n0\n100\n100\n";  // a count that is not a whole number
+  const std::string projekt = ZapiszTekst(k, "duzy.TRV", t);
+  const TWynikProgramu w = UruchomCli({"note", projekt, "--full"}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(w.Bledy,
+            "travo-cli: warning: Pominięto 10000 wierszy obciążeń skupionych\n"
+            "travo-cli: warning: Nieczytelna liczba wierszy obciążeń rozłożonych w pliku\n");
+  EXPECT_NE(w.Wyjscie.find("\nPominięto 10000 wierszy obciążeń skupionych\n"), std::string::npos)
+      << w.Wyjscie;
+  EXPECT_NE(w.Wyjscie.find("\nNieczytelna liczba wierszy obciążeń rozłożonych w pliku\n"), std::string::npos);
+  EXPECT_NE(w.Wyjscie.find("Suma obciążeń stałych: 5000.00N"), std::string::npos) << w.Wyjscie;
+  EXPECT_NE(w.Wyjscie.find("Suma obciążeń zmiennych: 5000.00N"), std::string::npos) << w.Wyjscie;
+  // The short note has no model summary, the warning on stderr stays.
+  const TWynikProgramu krotka = UruchomCli({"note", projekt}, k);
+  EXPECT_EQ(krotka.Wyjscie.find("Pominięto"), std::string::npos);
+  EXPECT_NE(krotka.Bledy.find("Pominięto 10000"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "files/IODane.h"
 #include "files/RtfZapis.h"
+#include "files/TekstDokumentu.h"
 #include "tests/files/KatalogTestowy.h"
 
 namespace travo {
@@ -155,15 +156,52 @@ TEST(IODane, LiczbaCalkowita) {
 }
 
 TEST(IODane, RowCountsThatAreNotPositiveGiveOneEmptyRow) {
-  for (const char* liczba : {"0", "-3", "abc", "", "2.5"}) {
+  struct Przypadek {
+    const char* liczba;
+    bool nieczytelna;  // reported to the user: the lines after it are read in a shifted order
+  };
+  for (const auto& [liczba, nieczytelna] :
+       {Przypadek{"0", false}, Przypadek{"-3", false}, Przypadek{"abc", true}, Przypadek{"", false},
+        Przypadek{"2.5", true}, Przypadek{"1.0", true}}) {
     TProjekt p = PoprzedniProjekt();
+    TUwagiOdczytu uwagi;
     ASSERT_TRUE(ProjektZWierszy(
-        {"PLIK DANYCH DLA PROGRAMU TORVEN TRAVO", "", "", "", "", liczba, "1", "stałe", "1", "2"}, p));
+        {"PLIK DANYCH DLA PROGRAMU TORVEN TRAVO", "", "", "", "", liczba, "1", "stałe", "1", "2"}, p,
+        &uwagi));
     EXPECT_EQ(p.Arkusze.StringGridPodpory, PusteArkusze().StringGridPodpory) << liczba;
     // The count line alone was used; the point loads follow it directly.
     EXPECT_EQ(p.Arkusze.StringGridObciazenieSkupione.LiczbaWierszy(), 2) << liczba;
     EXPECT_EQ(p.Arkusze.StringGridObciazenieSkupione.Komorka(2, 1), "2") << liczba;
+    TUwagiOdczytu oczekiwane;
+    oczekiwane.NieczytelnaLiczba[0] = nieczytelna;
+    EXPECT_EQ(uwagi, oczekiwane) << liczba;
   }
+}
+
+// Lines are found as they are asked for, exactly where the whole-text split finds them.
+TEST(IODane, LineListSplitsLikeTheWholeText) {
+  for (const std::string tekst : {"", "a", "a\n", "\n", "a\r\nb\rc\nd", "a\n\nb\n\n", "a\r\r\nb", "a\n\r"}) {
+    TListaWierszy l(tekst);
+    Wiersze w;
+    while (!l.Wyczerpana()) w.push_back(l.KolejnyWiersz());
+    EXPECT_EQ(w, PodzielNaWiersze(tekst)) << tekst;
+    EXPECT_EQ(l.KolejnyWiersz(), "");
+    TListaWierszy pominieta(tekst);
+    pominieta.Pomin(w.size() + 5);
+    EXPECT_TRUE(pominieta.Wyczerpana()) << tekst;
+  }
+}
+
+// Description lines past the limit are left out and counted for the user.
+TEST(IODane, DescriptionLinesBeyondTheLimitAreLeftOutAndCounted) {
+  std::string tekst = "PLIK DANYCH DLA PROGRAMU TORVEN TRAVO\n\n\n\n\n0\n0\n0\n";
+  for (int i = 0; i < kMaxWierszyOpisu + 25; ++i) tekst += "opis " + std::to_string(i) + "\r\n";
+  TProjekt p = PoprzedniProjekt();
+  TUwagiOdczytu uwagi;
+  ASSERT_TRUE(ProjektZTekstu(tekst, p, &uwagi));
+  ASSERT_EQ(p.Obiekt.size(), static_cast<size_t>(kMaxWierszyOpisu));
+  EXPECT_EQ(p.Obiekt.back(), "opis " + std::to_string(kMaxWierszyOpisu - 1));
+  EXPECT_EQ(uwagi.PominieteWierszeOpisu, 25);
 }
 
 TEST(IODane, RowsBeyondTheLimitArePassedOverInStep) {
@@ -174,7 +212,11 @@ TEST(IODane, RowsBeyondTheLimitArePassedOverInStep) {
   }
   for (const char* l : {"1", "stałe", "5", "-7", "1", "zmienne", "1", "2", "3", "opis"}) w.push_back(l);
   TProjekt p = PoprzedniProjekt();
-  ASSERT_TRUE(ProjektZWierszy(w, p));
+  TUwagiOdczytu uwagi;
+  ASSERT_TRUE(ProjektZWierszy(w, p, &uwagi));
+  TUwagiOdczytu oczekiwane;
+  oczekiwane.PominieteWiersze[0] = 2;
+  EXPECT_EQ(uwagi, oczekiwane);
   EXPECT_EQ(p.Arkusze.StringGridPodpory.LiczbaWierszy(), 1 + kMaxWierszyDanych);
   EXPECT_EQ(p.Arkusze.StringGridPodpory.Komorka(1, kMaxWierszyDanych), "10000");
   EXPECT_EQ(p.Arkusze.StringGridObciazenieSkupione.Komorka(2, 1), "-7");
