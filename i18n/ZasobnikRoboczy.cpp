@@ -74,6 +74,9 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelPominietoSkupione", "Pominięto %1 wierszy obciążeń skupionych"},
     {"LabelPominietoRozlozone", "Pominięto %1 wierszy obciążeń rozłożonych"},
     {"LabelPominietoOpis", "Pominięto %1 wierszy opisu obiektu"},
+    // Settings the program did not read: values far longer than any it writes.
+    {"LabelUstawieniaZbytDuze", "Plik ustawień jest zbyt duży; użyto ustawień domyślnych"},
+    {"LabelUstawienieZbytDlugie", "Pominięto zbyt długie ustawienie:"},
     // Not read by the program, kept so that language files may carry them.
     {"LabelPrintInfo1a", "Rysunek niniejszy stanowi informację o produktach"},
     {"LabelPrintInfo1b", "Torven Kaldexion i warunkach ich zastosowania, został opracowany"},

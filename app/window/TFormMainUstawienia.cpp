@@ -96,9 +96,18 @@ void TFormMain::UstawStanUstawien(const TStanUstawien& s) {
 void TFormMain::WczytajUstawienia() {
   // The controls' current states are the defaults of missing values.
   TStanUstawien s = StanUstawien();
-  travo::WczytajUstawienia(s);
+  TUwagiUstawien uwagi;
+  travo::WczytajUstawienia(s, &uwagi);
   UstawStanUstawien(s);
   ustawieniaWczytane_ = true;
+  // Values ignored are named, never shown: they may be megabytes long.
+  const TZasobnikRoboczy& z = Cykl.Zasobnik ? *Cykl.Zasobnik : ZasobnikDomyslny();
+  QStringList komunikaty;
+  if (uwagi.ZaDuzyPlik) komunikaty << Q(z.Tekst("LabelUstawieniaZbytDuze"));
+  for (const std::string& nazwa : uwagi.ZaDlugie)
+    komunikaty << Q(z.Tekst("LabelUstawienieZbytDlugie") + " " + nazwa);
+  if (!komunikaty.isEmpty())
+    StatusBar->UstawTekst(QStringLiteral(" ") + komunikaty.join(QStringLiteral("; ")));
 }
 
 void TFormMain::ZapiszUstawienia() const {

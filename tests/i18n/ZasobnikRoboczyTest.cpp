@@ -46,8 +46,8 @@ TEST(ZasobnikRoboczy, TekstyDomyslne) {
 
 TEST(ZasobnikRoboczy, ZestawWpisow) {
   const TZasobnikRoboczy z;
-  // 53 entries read by the program and 37 that only language files carry.
-  EXPECT_EQ(z.Wpisy().size(), 90u);
+  // 55 entries read by the program and 37 that only language files carry.
+  EXPECT_EQ(z.Wpisy().size(), 92u);
   std::set<std::string> nazwy;
   for (const auto& w : z.Wpisy()) {
     SCOPED_TRACE(w.Nazwa);
