@@ -162,6 +162,8 @@ TWynikWyboru WybierzPoKolei(TObliczenia& obl, const TAnalizaDanychArkuszy& model
       wynik.Indeks = static_cast<int>(i);
       break;
     }
+    // Every further profile would meet the same unwritable echo file.
+    if (!obl.BladZapisuEcha.empty()) break;
     if (!BezOdswiezania && przetworzZdarzenia) przetworzZdarzenia();
   }
   return wynik;

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/ZapisPliku.h"
+
 namespace travo {
 
 namespace {
@@ -587,11 +589,7 @@ bool TModelMES::ZapiszWyniki(const std::string& nazwaPliku) const {
   } catch (const std::bad_alloc&) {
     return false;
   }
-  std::FILE* plik = std::fopen(nazwaPliku.c_str(), "wb");
-  if (!plik) return false;
-  const bool zapisany = std::fwrite(t.data(), 1, t.size(), plik) == t.size();
-  const bool zamkniety = std::fclose(plik) == 0;
-  return zapisany && zamkniety;
+  return ZapiszPlikBezDowiazan(nazwaPliku, t);
 }
 
 }  // namespace travo

@@ -134,8 +134,9 @@ class TModelMES {
   // is copied. False, and nothing changed, when drugi's tables do not fit the model.
   bool Przyjmij(TPrzypadekMES& drugi);
 
-  // Writes the results table of the latest solve (ASCII text, CR LF lines).
-  // False when the file cannot be written.
+  // Writes the results table of the latest solve (ASCII text, CR LF lines),
+  // whole or not at all, never through a symbolic link. False when the file
+  // cannot be written.
   bool ZapiszWyniki(const std::string& nazwaPliku) const;
 
  private:

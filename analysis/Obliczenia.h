@@ -33,6 +33,10 @@ class TObliczenia {
   TModelMES ModelMES;                // frame model of the last analysis
   bool EchoObliczen = false;         // write the four echo files in the current directory
   TWynikiOceny Wyniki;               // values of the last profile evaluation
+  // The echo file that could not be written, empty while none failed. Set by
+  // ObliczPrzypadki and kept until the caller clears it: a failed echo is a
+  // fault of its own, not a profile that fails the checks.
+  std::string BladZapisuEcha;
 
   TObliczenia();
   ~TObliczenia();
@@ -66,7 +70,8 @@ class TObliczenia {
   // Releases all records and sets LiczbaWezlowObl to 0.
   void ZwolnijTabObl();
 
-  // Writes the model held in ModelMES as the analysis input dump (ASCII, CR LF).
+  // Writes the model held in ModelMES as the analysis input dump (ASCII, CR LF),
+  // whole or not at all, never through a symbolic link.
   bool ZapiszDaneRaMes(const std::string& nazwaPliku) const;
 
   // Solves the permanent and then, on the same factorisation, the variable

@@ -240,19 +240,25 @@ bool TObliczenia::ObliczPrzypadkiNiezalezne(double E, double A, double J,
 // The same one case after the other, with the model and the results of each
 // written to the echo files as they are reached. The files describe the
 // permanent case and the variable loads together whichever rule forms the
-// envelopes.
+// envelopes. A file that cannot be written is named in BladZapisuEcha.
 bool TObliczenia::ObliczPrzypadkiZEchem(bool niezalezne) {
+  const auto zapisany = [this](bool wynik, const char* plik) {
+    if (!wynik) BladZapisuEcha = plik;
+    return wynik;
+  };
   UstawObciazenia(true, ModelMES.Obciazenia);
-  if (!ZapiszDaneRaMes("KontrolaStale.RMD") || !ModelMES.Oblicz()) return false;
+  if (!zapisany(ZapiszDaneRaMes("KontrolaStale.RMD"), "KontrolaStale.RMD") || !ModelMES.Oblicz())
+    return false;
   ZapiszPrzypadekStaly(Przypadek(ModelMES));
-  if (!ModelMES.ZapiszWyniki("KontrolaStale.Wyn")) return false;
+  if (!zapisany(ModelMES.ZapiszWyniki("KontrolaStale.Wyn"), "KontrolaStale.Wyn")) return false;
   if (niezalezne && !DolaczPrzypadkiNiezalezne()) return false;
 
   // Variable case on the same factorisation, wholly present or wholly absent.
   UstawObciazenia(false, ModelMES.Obciazenia);
-  if (!ZapiszDaneRaMes("KontrolaZmienne.RMD") || !ModelMES.ObliczPonownie()) return false;
+  if (!zapisany(ZapiszDaneRaMes("KontrolaZmienne.RMD"), "KontrolaZmienne.RMD") || !ModelMES.ObliczPonownie())
+    return false;
   if (!niezalezne) DolaczPrzypadekZmienny(Przypadek(ModelMES));
-  return ModelMES.ZapiszWyniki("KontrolaZmienne.Wyn");
+  return zapisany(ModelMES.ZapiszWyniki("KontrolaZmienne.Wyn"), "KontrolaZmienne.Wyn");
 }
 
 }  // namespace travo

@@ -1,10 +1,10 @@
 // The analysis input dump: the frame model as a fixed-layout text file for checking by hand.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string_view>
 
 #include "analysis/Obliczenia.h"
+#include "files/ZapisPliku.h"
 
 namespace travo {
 
@@ -124,10 +124,7 @@ bool TObliczenia::ZapiszDaneRaMes(const std::string& nazwaPliku) const {
       out += "\r\n";
     }
 
-    std::ofstream plik(nazwaPliku, std::ios::binary | std::ios::trunc);
-    plik.write(out.data(), static_cast<std::streamsize>(out.size()));
-    plik.close();
-    return !plik.fail();
+    return ZapiszPlikBezDowiazan(nazwaPliku, out);
   } catch (const std::exception&) {
     return false;
   }

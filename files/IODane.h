@@ -17,6 +17,10 @@ inline constexpr std::string_view kNazwaPlikuProjektu = "TorvenTravo.TRV";
 // Row counts read from a file are cut to this many data rows: far more than
 // any beam carries, and it keeps a corrupted count from building huge grids.
 inline constexpr int kMaxWierszyDanych = 10000;
+// Lines of the object description kept from a file; the rest is left out. A
+// description is a few lines, and a field of millions would keep the window
+// busy for minutes.
+inline constexpr int kMaxWierszyOpisu = 10000;
 
 // The input that travels in a project file, as the main window holds it.
 struct TProjekt {
@@ -33,32 +37,56 @@ struct TProjekt {
   bool operator==(const TProjekt&) const = default;
 };
 
-// The lines of a loaded file, handed out in order.
+// What a reading left out or could not read, so that the user can be told:
+// the cells keep what was read, and the results are those of the cells.
+struct TUwagiOdczytu {
+  // Per table (supports, point loads, distributed loads): data rows past
+  // kMaxWierszyDanych passed over, and whether the row count was a text that
+  // is not a whole number (it then counts as 0 and the lines after it are
+  // read in a shifted order).
+  int PominieteWiersze[3] = {};
+  bool NieczytelnaLiczba[3] = {};
+  int PominieteWierszeOpisu = 0;  // description lines past kMaxWierszyOpisu
+
+  bool Puste() const { return *this == TUwagiOdczytu{}; }
+  bool operator==(const TUwagiOdczytu&) const = default;
+};
+
+// The lines of a loaded text, handed out in order. They are found as they are
+// asked for, so that lines passed over cost neither memory nor copies.
 class TListaWierszy {
  public:
-  explicit TListaWierszy(std::vector<std::string> wiersze) : wiersze_(std::move(wiersze)) {}
+  // Lines end at CR LF, LF or CR; a final line end does not start another line.
+  explicit TListaWierszy(std::string_view tekst) : tekst_(tekst) {}
   // The next line, or the empty text once the list is exhausted.
   std::string KolejnyWiersz();
   // Passes over `n` lines (or to the end of the list).
   void Pomin(size_t n);
-  bool Wyczerpana() const { return nastepny_ >= wiersze_.size(); }
+  bool Wyczerpana() const { return poz_ >= tekst_.size(); }
 
  private:
-  std::vector<std::string> wiersze_;
-  size_t nastepny_ = 0;
+  std::string_view Nastepny();
+  std::string_view tekst_;
+  size_t poz_ = 0;
 };
 
 // A decimal integer, blanks at both ends ignored; 0 for any other text
 // (also for numbers outside the 32-bit range).
 int LiczbaCalkowita(std::string_view tekst);
+// The same, telling whether the text was such an integer (or blank).
+bool LiczbaCalkowitaCzytelna(std::string_view tekst, int& wynik);
 
 // The line list of a project.
 std::vector<std::string> WierszeProjektu(const TProjekt& projekt);
 
-// Sets the project's author, support name, tables and description from a
-// line list; the date is kept. False, with `projekt` unchanged, when the
-// first line is not the header. Lines past the end read as empty texts.
-bool ProjektZWierszy(const std::vector<std::string>& wiersze, TProjekt& projekt);
+// Sets the project's author, support name, tables and description from the
+// text of a project file; the date is kept. False, with `projekt` unchanged,
+// when the first line is not the header. Lines past the end read as empty
+// texts. `uwagi`, when given, receives what was left out or unreadable.
+bool ProjektZTekstu(std::string_view tekst, TProjekt& projekt, TUwagiOdczytu* uwagi = nullptr);
+// The same from a line list (lines without line ends).
+bool ProjektZWierszy(const std::vector<std::string>& wiersze, TProjekt& projekt,
+                     TUwagiOdczytu* uwagi = nullptr);
 
 // The start file (template for a new project) in the program directory.
 std::string PlikStartowy(const std::string& katalogProgramu);
@@ -86,7 +114,9 @@ std::string SciezkaKopii(const std::string& sciezka);
 // Loads a project file into `projekt` (the date is kept). An empty path
 // means the working file when it exists, otherwise the start file. False,
 // with `projekt` unchanged, when the file cannot be read or lacks the header.
-bool CzytajProjekt(const std::string& sciezka, const TPlikiProjektu& pliki, TProjekt& projekt);
+// `uwagi`, when given, receives what the reading left out or could not read.
+bool CzytajProjekt(const std::string& sciezka, const TPlikiProjektu& pliki, TProjekt& projekt,
+                   TUwagiOdczytu* uwagi = nullptr);
 
 // Saves a project; an empty path means the working file (its folder is
 // created when missing). The extension becomes ".TRV"; a file already there

@@ -425,9 +425,14 @@ TStronaKodowa TInterpreterRtf::StronaFontu(int numer) {
 }  // namespace
 
 const TFontRtf* TNaglowekRtf::Font(int numer) const {
-  for (const auto& f : Fonty)
-    if (f.Numer == numer) return &f;
-  return nullptr;
+  if (zaindeksowane_ > Fonty.size()) {  // the table was cut or cleared since
+    indeksFontow_.clear();
+    zaindeksowane_ = 0;
+  }
+  for (; zaindeksowane_ < Fonty.size(); ++zaindeksowane_)
+    indeksFontow_.emplace(Fonty[zaindeksowane_].Numer, zaindeksowane_);
+  const auto it = indeksFontow_.find(numer);
+  return it == indeksFontow_.end() ? nullptr : &Fonty[it->second];
 }
 
 bool JestRtf(std::string_view b) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "files/Kodowanie.h"
@@ -60,8 +61,13 @@ struct TNaglowekRtf {
   TStronaKodowa StronaKodowa = TStronaKodowa::Windows1252;  // \ansicpg; RTF's default is 1252
   bool StronaZadeklarowana = false;                         // the document named its code page with \ansicpg
 
-  // The entry with the given number, or null.
+  // The first entry with the given number, or null. Found through an index of
+  // the entries added so far: text may change its font at every character.
   const TFontRtf* Font(int numer) const;
+
+ private:
+  mutable std::unordered_map<int, size_t> indeksFontow_;  // number → position of its first entry
+  mutable size_t zaindeksowane_ = 0;                      // entries of Fonty in the index
 };
 
 // Receives the document's content in reading order.

@@ -1,6 +1,7 @@
 // Turning the bytes of a document file into lines of UTF-8 text.
 #include "files/TekstDokumentu.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -51,7 +52,23 @@ std::string TekstZwykly(std::string_view b) {
   if (b.starts_with("\xFE\xFF")) return Utf16(b.substr(2), false);
   if (b.starts_with("\xEF\xBB\xBF")) b.remove_prefix(3);
   if (PoprawnyUtf8(b)) return std::string(b);
-  return Cp1250DoUtf8(b);
+  // Decided line by line: a single stray byte must not turn the kind words
+  // ("stałe") of every other line into something else.
+  std::string w;
+  w.reserve(b.size() + b.size() / 2);
+  while (!b.empty()) {
+    const size_t koniec = std::min(b.find_first_of("\r\n"), b.size());
+    const std::string_view wiersz = b.substr(0, koniec);
+    if (PoprawnyUtf8(wiersz))
+      w += wiersz;
+    else
+      w += Cp1250DoUtf8(wiersz);
+    // Line ends are ASCII in both encodings and never part of a UTF-8 sequence.
+    const size_t nastepny = b.find_first_not_of("\r\n", koniec);
+    w += b.substr(koniec, std::min(nastepny, b.size()) - koniec);
+    b.remove_prefix(std::min(nastepny, b.size()));
+  }
+  return w;
 }
 
 std::string TekstDokumentu(std::string_view bajty) {

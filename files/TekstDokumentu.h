@@ -16,8 +16,8 @@ inline constexpr size_t kMaxRozmiarDokumentu = 64u << 20;
 bool TekstRtf(std::string_view rtf, std::string& tekst);
 
 // Plain text to UTF-8: a UTF-16 byte-order mark selects UTF-16; otherwise a
-// UTF-8 byte-order mark is dropped, valid UTF-8 is taken as it is, and
-// anything else is read as Windows-1250.
+// UTF-8 byte-order mark is dropped, and each line that is valid UTF-8 is
+// taken as it is while any other line is read as Windows-1250.
 std::string TekstZwykly(std::string_view bajty);
 
 // The text of a document: RTF when it begins like RTF, else plain text.

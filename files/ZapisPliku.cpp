@@ -56,8 +56,9 @@ void UtrwalKatalog(const std::string& sciezka) {
 }
 
 bool Zapisz(const std::string& sciezka, std::string_view bajty, const std::string& kopia) {
+  // lstat: a link still in place here is one that must not be followed.
   struct stat cel {};
-  const bool istnieje = ::stat(sciezka.c_str(), &cel) == 0;
+  const bool istnieje = ::lstat(sciezka.c_str(), &cel) == 0;
   if (sciezka.empty() || (istnieje && !S_ISREG(cel.st_mode))) return false;
   // A file we may not write stays as it is: renaming the new file over it
   // would get round its read-only mark.
@@ -88,11 +89,36 @@ bool Zapisz(const std::string& sciezka, std::string_view bajty, const std::strin
 
 }  // namespace
 
+std::string CelZapisu(const std::string& sciezka) {
+  namespace fs = std::filesystem;
+  try {
+    fs::path p = sciezka;
+    std::error_code blad;
+    // As many links as the system itself follows; a longer chain is left for the save to refuse.
+    for (int i = 0; i < 40 && fs::is_symlink(p, blad); ++i) {
+      const fs::path cel = fs::read_symlink(p, blad);
+      if (blad) break;
+      p = cel.is_absolute() ? cel : p.parent_path() / cel;
+    }
+    return p.string();
+  } catch (...) {
+    return sciezka;
+  }
+}
+
 bool ZapiszPlikBezpiecznie(const std::string& sciezka, std::string_view bajty, const std::string& kopia) {
   try {
-    return Zapisz(sciezka, bajty, kopia);
+    return Zapisz(CelZapisu(sciezka), bajty, kopia);
   } catch (...) {
     return false;  // out of memory while building a name
+  }
+}
+
+bool ZapiszPlikBezDowiazan(const std::string& sciezka, std::string_view bajty) {
+  try {
+    return Zapisz(sciezka, bajty, {});
+  } catch (...) {
+    return false;
   }
 }
 

@@ -73,6 +73,9 @@ TProjekt JakZapisany(const TProjekt& p) {
   return wynik;
 }
 
+// Table rows and description lines up to which a project takes the round trip.
+constexpr size_t kWierszyPodrozy = 300;
+
 void SprawdzTabele(const TArkusz& a) {
   TRAVO_WYMAGAJ(a.LiczbaWierszy() >= 2);
   TRAVO_WYMAGAJ(a.LiczbaWierszy() <= 1 + kMaxWierszyDanych);
@@ -93,11 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   const std::string tekst = TekstDokumentu(bajty);
   TRAVO_WYMAGAJ(PoprawnyUtf8(tekst));
   TRAVO_WYMAGAJ(PoprawnyUtf8(TekstZwykly(bajty)));
-  const std::vector<std::string> wiersze = PodzielNaWiersze(tekst);
-  for (const auto& w : wiersze) TRAVO_WYMAGAJ(w.find_first_of("\r\n") == std::string::npos);
 
   TProjekt projekt = Poprzedni();
-  if (!ProjektZWierszy(wiersze, projekt)) {
+  TUwagiOdczytu uwagi;
+  if (!ProjektZTekstu(tekst, projekt, &uwagi)) {
     TRAVO_WYMAGAJ(projekt == Poprzedni());
     return 0;
   }
@@ -105,11 +107,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   SprawdzTabele(projekt.Arkusze.StringGridPodpory);
   SprawdzTabele(projekt.Arkusze.StringGridObciazenieSkupione);
   SprawdzTabele(projekt.Arkusze.StringGridObciazenieRozlozone);
+  TRAVO_WYMAGAJ(projekt.Obiekt.size() <= static_cast<size_t>(kMaxWierszyOpisu));
+  TRAVO_WYMAGAJ(uwagi.PominieteWierszeOpisu == 0 ||
+                projekt.Obiekt.size() == static_cast<size_t>(kMaxWierszyOpisu));
+  for (int t = 0; t < 3; ++t) TRAVO_WYMAGAJ(uwagi.PominieteWiersze[t] >= 0);
+  for (const auto& w : projekt.Obiekt) TRAVO_WYMAGAJ(w.find_first_of("\r\n") == std::string::npos);
 
-  // Saving what was read and reading it again gives the same project.
+  // Saving what was read and reading it again gives the same project. Large
+  // tables add nothing new here but time: only small projects take the round trip.
+  const auto wierszy = [](const TArkusz& a) { return static_cast<size_t>(a.LiczbaWierszy()); };
+  const auto& a = projekt.Arkusze;
+  if (wierszy(a.StringGridPodpory) + wierszy(a.StringGridObciazenieSkupione) +
+          wierszy(a.StringGridObciazenieRozlozone) + projekt.Obiekt.size() >
+      kWierszyPodrozy)
+    return 0;
   const std::string zapis = RtfZWierszy(WierszeProjektu(projekt));
   TProjekt ponownie = Poprzedni();
-  TRAVO_WYMAGAJ(ProjektZWierszy(PodzielNaWiersze(TekstDokumentu(zapis)), ponownie));
+  TRAVO_WYMAGAJ(ProjektZTekstu(TekstDokumentu(zapis), ponownie));
   TRAVO_WYMAGAJ(ponownie == JakZapisany(projekt));
   return 0;
 }

@@ -19,15 +19,17 @@ cmake --build "$BUILD" -j "$(nproc)" --target "${HARNESSY[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# Longest input per harness: a catalogue of a few dozen rows, a project or a
-# language file of a few hundred lines, a grid of a few dozen rows, one cell.
-declare -A DLUGOSC=([projekt]=16384 [baza]=40000 [slownik]=8192 [liczby]=64 [obliczenia]=2048)
+# Longest input per harness: a project of a mebibyte (room for many lines,
+# fonts and rows, where time and memory would grow too fast), a catalogue of a
+# few dozen rows, a language file of a few hundred lines, a grid of a few dozen
+# rows, one cell.
+declare -A DLUGOSC=([projekt]=1048576 [baza]=40000 [slownik]=8192 [liczby]=64 [obliczenia]=2048)
 bledy=()
 for h in "${HARNESSY[@]}"; do
   mkdir -p "$BUILD/korpus/$h" "$BUILD/awarie"
   echo "fuzz: $h for ${SEKUNDY}s"
-  if ! "$BUILD/bin/fuzz_$h" "$BUILD/korpus/$h" "fuzz/corpus/$h" -max_total_time="$SEKUNDY" -max_len="${DLUGOSC[$h]:-4096}" -timeout=20 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/awarie/$h-" \
+  if ! "$BUILD/bin/fuzz_$h" "$BUILD/korpus/$h" "fuzz/corpus/$h" -max_total_time="$SEKUNDY" -max_len="${DLUGOSC[$h]:-4096}" -timeout=5 \
+    -rss_limit_mb=1024 -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$BUILD/awarie/$h-" \
     >"$BUILD/awarie/$h.log" 2>&1; then
     bledy+=("$h")
     tail -n 60 "$BUILD/awarie/$h.log"

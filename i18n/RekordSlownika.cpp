@@ -6,6 +6,7 @@
 #include <fstream>
 #include <new>
 
+#include "files/ZapisPliku.h"
 #include "i18n/KluczTlumaczenia.h"
 
 namespace travo {
@@ -86,23 +87,18 @@ bool DopiszRekord(const std::string& sciezka, const TRekordSlownika& rekord) {
   try {
     std::uintmax_t rozmiar = 0;
     if (!PlikRegularny(sciezka, rozmiar) || rozmiar % kRozmiarRekordu != 0) return false;
-    const TBajtyRekordu b = ZakodujRekord(rekord);
-    std::fstream plik(sciezka, std::ios::in | std::ios::out | std::ios::binary);
-    if (!plik) return false;
-    plik.seekp(0, std::ios::end);
+    std::ifstream plik(sciezka, std::ios::binary);
+    std::string bajty(static_cast<std::size_t>(rozmiar), '\0');
+    plik.read(bajty.data(), static_cast<std::streamsize>(bajty.size()));
     // The file must still end where it ended when measured.
-    if (!plik || plik.tellp() != static_cast<std::streamoff>(rozmiar)) return false;
-    plik.write(reinterpret_cast<const char*>(b.data()), kRozmiarRekordu);
-    plik.flush();
-    bool dobrze = static_cast<bool>(plik);
-    plik.close();
-    dobrze = dobrze && !plik.fail();
-    if (!dobrze) {
-      // A partial record would misalign every record appended later.
-      std::error_code ec;
-      std::filesystem::resize_file(sciezka, rozmiar, ec);
-    }
-    return dobrze;
+    if (plik.gcount() != static_cast<std::streamsize>(rozmiar) ||
+        plik.peek() != std::ifstream::traits_type::eof())
+      return false;
+    const TBajtyRekordu b = ZakodujRekord(rekord);
+    bajty.append(reinterpret_cast<const char*>(b.data()), kRozmiarRekordu);
+    // The longer file replaces the old one in one step: a record cut short by
+    // a full disk or a crash would misalign every record after it.
+    return ZapiszPlikBezpiecznie(sciezka, bajty, {});
   } catch (const std::exception&) {
     return false;
   }

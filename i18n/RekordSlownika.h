@@ -48,7 +48,7 @@ bool CzytajRekordy(const std::string& sciezka, std::vector<TRekordSlownika>& rek
 
 // Appends one record to an existing language file. Refuses (false, file
 // untouched) when the file is missing or its size is not a whole number of
-// records; a failed write is undone by cutting the file back to its size.
+// records. The file is saved whole: after a failure it is as it was.
 bool DopiszRekord(const std::string& sciezka, const TRekordSlownika& rekord);
 
 }  // namespace travo

@@ -74,6 +74,19 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelBezWspolczynnikow", "Obciążenia charakterystyczne, bez współczynników częściowych."},
     {"Label_Blad_Drukarki", "Błąd wydruku!"},
     {"Label_PoprawnyProfil", "Wydruk jedynie dla prawidłowo zaprojektowanych beleczek."},
+    {"BladZapisuPliku", "Błąd zapisu pliku"},
+    // What a project file held that its reading left out or could not read;
+    // "%1" stands for the count.
+    {"LabelNieczytelnaLiczbaPodpor", "Nieczytelna liczba wierszy podpór w pliku"},
+    {"LabelNieczytelnaLiczbaSkupionych", "Nieczytelna liczba wierszy obciążeń skupionych w pliku"},
+    {"LabelNieczytelnaLiczbaRozlozonych", "Nieczytelna liczba wierszy obciążeń rozłożonych w pliku"},
+    {"LabelPominietoPodpory", "Pominięto %1 wierszy podpór"},
+    {"LabelPominietoSkupione", "Pominięto %1 wierszy obciążeń skupionych"},
+    {"LabelPominietoRozlozone", "Pominięto %1 wierszy obciążeń rozłożonych"},
+    {"LabelPominietoOpis", "Pominięto %1 wierszy opisu obiektu"},
+    // Settings the program did not read: values far longer than any it writes.
+    {"LabelUstawieniaZbytDuze", "Plik ustawień jest zbyt duży; użyto ustawień domyślnych"},
+    {"LabelUstawienieZbytDlugie", "Pominięto zbyt długie ustawienie:"},
     // Not read by the program, kept so that language files may carry them.
     {"LabelPrintInfo1a", "Rysunek niniejszy stanowi informację o produktach"},
     {"LabelPrintInfo1b", "Torven Kaldexion i warunkach ich zastosowania, został opracowany"},
@@ -86,7 +99,6 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelZapytanie", "Zapytanie"},
     {"LabelCzyZakonczyc", "Zakończyć pracę programu?"},
     {"BladOdczytuPliku", "Błąd odczytu pliku"},
-    {"BladZapisuPliku", "Błąd zapisu pliku"},
     {"LabelCzyNoweDane", "Czy usunąć poprzednie dane?"},
     {"LabelBrakPrawidlowejBazyDanych", "Brak prawidlowej bazy danych!"},
     {"LabelZakonczonoDwg", "Zakończono analizę informacji o uchwutach rur z pliku DWG"},

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "app/cycle/KomunikatyOdczytu.h"
 #include "app/cycle/NotaWynikow.h"
 #include "model/NotaModelu.h"
 
@@ -47,11 +48,15 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
   GeometriaPoprawna = false;
   KomunikatDlugosci = TKomunikatDlugosci::Brak;
   Wybor = TWynikWyboru{};
+  BladZapisu.clear();
+  Obliczenia.BladZapisuEcha.clear();
 
   if (ListaProfili.empty()) return TWynikAktualizacji::BrakProfili;
 
   // The summary lines use the catalogue only once the application's own exists.
   AnalizaDanychArkuszy.AnalizujArkusze(arkusze, PelnaNota, Nota, ListaProfili, Zasobnik);
+  if (PelnaNota)
+    for (std::string& w : KomunikatyOdczytu(UwagiOdczytu, Teksty())) Nota.push_back(std::move(w));
   Obliczenia.Wyniki.ZerujParametryBelki();
   Napis.Widoczny = false;
 
@@ -64,6 +69,7 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
   GeometriaPoprawna = true;
   Napis.Widoczny = true;
   WybierzSzyne();
+  if (PokazBladZapisu()) return TWynikAktualizacji::Przerwana;
   if (Wybor.Znaleziony)
     PokazWybrana();
   else
@@ -110,6 +116,14 @@ void TCyklAktualizacji::PokazBrak() {
   // With nothing ticked the last profile tried is only the dry run's: no name is shown.
   Napis.Tekst = Wybor.BrakZaznaczonych || nazwa.empty() ? std::string() : " " + nazwa + " ";
   DopiszBrakSzyny(Nota, Teksty());
+}
+
+bool TCyklAktualizacji::PokazBladZapisu() {
+  if (Obliczenia.BladZapisuEcha.empty()) return false;
+  BladZapisu = Teksty().Tekst("BladZapisuPliku") + " " + Obliczenia.BladZapisuEcha;
+  Napis.Widoczny = false;
+  Nota.push_back(BladZapisu);
+  return true;
 }
 
 const TZasobnikRoboczy& TCyklAktualizacji::Teksty() const {

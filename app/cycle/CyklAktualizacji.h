@@ -9,6 +9,7 @@
 #include "analysis/DoborProfilu.h"
 #include "analysis/Obliczenia.h"
 #include "analysis/OpcjeObliczen.h"
+#include "files/IODane.h"
 #include "files/TRekordBazyDanych.h"
 #include "i18n/ZasobnikRoboczy.h"
 #include "model/AnalizaDanychArkuszy.h"
@@ -84,6 +85,9 @@ class TCyklAktualizacji {
   bool PelnaNota = false;                 // the "Pełna nota" switch
   TOpcjeObliczen OpcjeObliczen;           // how the analysis combines the variable loads
   std::string SeparatorDziesietny = ".";  // decimal separator of the user's locale for the note
+  // What the reading of the open project left out or could not read; the
+  // full note repeats it after the model summary for as long as that project is open.
+  TUwagiOdczytu UwagiOdczytu;
 
   // Flags of the main window. The start-up block is set until the window is fully created.
   bool BlokadaStartowa = true;
@@ -99,6 +103,11 @@ class TCyklAktualizacji {
   bool GeometriaPoprawna = false;  // page 1: supports and length were usable and the search ran
   TKomunikatDlugosci KomunikatDlugosci = TKomunikatDlugosci::Brak;  // page 1: the length message to show
   TWynikWyboru Wybor;                                               // outcome of the last profile search
+  // "Błąd zapisu pliku" and the name of the file the last cycle could not
+  // write (an analysis echo file); empty when every write succeeded. The
+  // cycle then ends as Przerwana with this line in the note instead of a
+  // result: no profile was judged, so none may be reported as found or not.
+  std::string BladZapisu;
 
   // The update cycle over the current content of the four input tables.
   TWynikAktualizacji Aktualizacja(const TArkuszeWejsciowe& arkusze);
@@ -109,6 +118,7 @@ class TCyklAktualizacji {
   void WybierzSzyne();
   void PokazWybrana();
   void PokazBrak();
+  bool PokazBladZapisu();
   const TZasobnikRoboczy& Teksty() const;
 };
 

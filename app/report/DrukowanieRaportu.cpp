@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "app/report/UrzadzenieDrukarki.h"
+#include "files/ZapisPliku.h"
 #include "graphics/Raport.h"
 #include "graphics/qt/CzcionkiQt.h"
 #include "windows/okna/WersjaExe.h"
@@ -95,15 +96,16 @@ TWynikWydruku DrukujRaportDoPdf(const QString& plik, int dpi, TDaneRaportu& dane
       wynik = DrukujNaDrukarce(drukarka, dane, modulDrukarki, zasobnik, katalogObrazkow);
     }
     if (wynik != TWynikWydruku::Wydrukowano) return wynik;
-    // The new file gets the old one's permissions, or those of an ordinary new file.
-    const QString sciezka = cel.absoluteFilePath();
-    const bool byl = QFileInfo::exists(sciezka);
-    tymczasowy.setPermissions(byl ? QFile::permissions(sciezka)
-                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                        QFile::ReadOther);
-    if (byl && !QFile::remove(sciezka)) return TWynikWydruku::Blad;
-    if (!tymczasowy.rename(sciezka)) return TWynikWydruku::Blad;
-    tymczasowy.setAutoRemove(false);
+    // The PDF writer does not report a full disk: a file cut short lacks the
+    // end-of-file marker of its last line. Only a whole file replaces the
+    // previous report, in one step, keeping its permissions and its links.
+    QFile wydruk(tymczasowy.fileName());
+    if (!wydruk.open(QIODevice::ReadOnly)) return TWynikWydruku::Blad;
+    const QByteArray pdf = wydruk.readAll();
+    if (wydruk.error() != QFile::NoError || !pdf.trimmed().endsWith("%%EOF")) return TWynikWydruku::Blad;
+    if (!ZapiszPlikBezpiecznie(cel.absoluteFilePath().toStdString(),
+                               std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), {}))
+      return TWynikWydruku::Blad;
     return TWynikWydruku::Wydrukowano;
   } catch (const std::exception&) {
     return TWynikWydruku::Blad;

@@ -1,7 +1,10 @@
 // Reading and writing the settings store through QSettings, value by value.
 #include "app/settings/Ustawienia.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace travo {
@@ -14,17 +17,22 @@ constexpr const char* kSekcja = "Konfiguracja";
 // so every default applies.
 class TCzytnik {
  public:
-  explicit TCzytnik(QSettings& magazyn)
-      : magazyn_(magazyn), czytelny_(magazyn.status() != QSettings::AccessError) {}
+  explicit TCzytnik(QSettings& magazyn, TUwagiUstawien* uwagi = nullptr)
+      : magazyn_(magazyn), czytelny_(magazyn.status() != QSettings::AccessError), uwagi_(uwagi) {}
   bool Czytelny() const { return czytelny_; }
 
-  // The stored text, or nothing when the value is missing.
+  // The stored text, or nothing when the value is missing or too long to be one of ours.
   bool Tekst(const QString& sekcja, const QString& nazwa, QString& tekst) const {
     if (!czytelny_) return false;
     const QVariant v = magazyn_.value(sekcja + "/" + nazwa);
     if (!v.isValid()) return false;
     // An unquoted text with commas, typed into the file by hand, comes back split.
-    tekst = v.metaType().id() == QMetaType::QStringList ? v.toStringList().join(",") : v.toString();
+    QString t = v.metaType().id() == QMetaType::QStringList ? v.toStringList().join(",") : v.toString();
+    if (t.size() > kMaxDlugoscUstawienia) {
+      if (uwagi_) uwagi_->ZaDlugie.push_back((sekcja + "/" + nazwa).toStdString());
+      return false;
+    }
+    tekst = std::move(t);
     return true;
   }
 
@@ -52,6 +60,7 @@ class TCzytnik {
  private:
   QSettings& magazyn_;
   bool czytelny_;
+  TUwagiUstawien* uwagi_;
 };
 
 QString Logiczny(bool v) {
@@ -69,14 +78,38 @@ bool Zatwierdz(QSettings& magazyn) {
   return magazyn.status() == QSettings::NoError;
 }
 
-}  // namespace
+// The file of the program's own store, found without opening it: opening
+// reads it whole.
+QString PlikMagazynu() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Torven/Travo.conf");
+}
 
-bool WczytajUstawienia(QSettings& magazyn, TStanUstawien& stan) {
+bool MagazynZaDuzy() {
+  const QFileInfo plik(PlikMagazynu());
+  return plik.exists() && plik.size() > kMaxRozmiarUstawien;
+}
+
+// The defaults every reading starts from.
+void ZaznaczDomyslne(TStanUstawien& stan) {
   ZaznaczWszystkie(stan.ObliczeniaWyswietlaneElementy);
   ZaznaczWszystkie(stan.ObliczeniaWyswietlaneOpisy);
   ZaznaczWszystkie(stan.ModelWyswietlaneElementy);
+}
 
-  const TCzytnik c(magazyn);
+// A store too large to be read is kept aside for whoever wants to look into it.
+void OdlozZaDuzy() {
+  if (!MagazynZaDuzy()) return;
+  const QString plik = PlikMagazynu(), kopia = plik + QStringLiteral(".BAK");
+  QFile::remove(kopia);
+  if (!QFile::rename(plik, kopia)) QFile::remove(plik);
+}
+
+}  // namespace
+
+bool WczytajUstawienia(QSettings& magazyn, TStanUstawien& stan, TUwagiUstawien* uwagi) {
+  ZaznaczDomyslne(stan);
+  const TCzytnik c(magazyn, uwagi);
   stan.Koszulka = c.Napis(kSekcja, "Koszulka", "Windows");
   stan.PelnaNotaObliczeniowa = c.Logiczna(kSekcja, "PelnaNotaObliczeniowa", stan.PelnaNotaObliczeniowa);
   stan.DrukujWykresy = c.Logiczna(kSekcja, "WydrukWykresow", stan.DrukujWykresy);
@@ -125,23 +158,32 @@ bool ZapiszUstawieniaJezyka(QSettings& magazyn, const TUstawieniaJezyka& jezyk) 
   return Zatwierdz(magazyn);
 }
 
-// The program's own store; QSettings itself never throws.
-bool WczytajUstawienia(TStanUstawien& stan) {
+// The program's own store; QSettings itself never throws, and saves its file
+// whole (a new file renamed over the old one).
+bool WczytajUstawienia(TStanUstawien& stan, TUwagiUstawien* uwagi) {
+  if (MagazynZaDuzy()) {
+    ZaznaczDomyslne(stan);
+    if (uwagi) uwagi->ZaDuzyPlik = true;
+    return false;
+  }
   QSettings magazyn("Torven", "Travo");
-  return WczytajUstawienia(magazyn, stan);
+  return WczytajUstawienia(magazyn, stan, uwagi);
 }
 
 bool ZapiszUstawienia(const TStanUstawien& stan) {
+  OdlozZaDuzy();
   QSettings magazyn("Torven", "Travo");
   return ZapiszUstawienia(magazyn, stan);
 }
 
 bool WczytajUstawieniaJezyka(TUstawieniaJezyka& jezyk) {
+  if (MagazynZaDuzy()) return false;
   QSettings magazyn("Torven", "Travo");
   return WczytajUstawieniaJezyka(magazyn, jezyk);
 }
 
 bool ZapiszUstawieniaJezyka(const TUstawieniaJezyka& jezyk) {
+  OdlozZaDuzy();
   QSettings magazyn("Torven", "Travo");
   return ZapiszUstawieniaJezyka(magazyn, jezyk);
 }

@@ -13,6 +13,7 @@
 #include "app/window/ListyKontrolne.h"
 #include "app/window/TFormMain.h"
 #include "app/window/TPanelRysunku.h"
+#include "app/window/TPasekTekstowy.h"
 #include "graphics/qt/PlotnoQt.h"
 
 namespace travo {
@@ -77,6 +78,8 @@ void TFormMain::JedenCykl() {
   const TFlagaNaCzas trwa(Cykl.TrwaAktualizacja);
   PokazNote();
   PokazNapis();
+  // A file the cycle could not write is said where the user looks for news too.
+  if (!Cykl.BladZapisu.empty()) StatusBar->UstawTekst(QStringLiteral(" ") + Q(Cykl.BladZapisu));
   Rysuj(wynik);
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 
+#include "app/cycle/KomunikatyOdczytu.h"
 #include "app/settings/Koszulki.h"
 #include "app/settings/TEditStyleHookColor.h"
 #include "app/settings/Ustawienia.h"
@@ -13,7 +14,9 @@
 #include "app/window/ListyKontrolne.h"
 #include "app/window/TFormMain.h"
 #include "app/window/TPanelRysunku.h"
+#include "app/window/TPasekTekstowy.h"
 #include "app/window/TSiatkaArkusza.h"
+#include "model/NotaModelu.h"
 
 namespace travo {
 
@@ -98,9 +101,18 @@ void TFormMain::UstawStanUstawien(const TStanUstawien& s) {
 void TFormMain::WczytajUstawienia() {
   // The controls' current states are the defaults of missing values.
   TStanUstawien s = StanUstawien();
-  travo::WczytajUstawienia(s);
+  TUwagiUstawien uwagi;
+  travo::WczytajUstawienia(s, &uwagi);
   UstawStanUstawien(s);
   ustawieniaWczytane_ = true;
+  // Values ignored are named, never shown: they may be megabytes long.
+  const TZasobnikRoboczy& z = Cykl.Zasobnik ? *Cykl.Zasobnik : ZasobnikDomyslny();
+  QStringList komunikaty;
+  if (uwagi.ZaDuzyPlik) komunikaty << Q(z.Tekst("LabelUstawieniaZbytDuze"));
+  for (const std::string& nazwa : uwagi.ZaDlugie)
+    komunikaty << Q(z.Tekst("LabelUstawienieZbytDlugie") + " " + nazwa);
+  if (!komunikaty.isEmpty())
+    StatusBar->UstawTekst(QStringLiteral(" ") + komunikaty.join(QStringLiteral("; ")));
 }
 
 void TFormMain::ZapiszUstawienia() const {
@@ -135,8 +147,18 @@ void TFormMain::UstawProjekt(const TProjekt& p) {
 
 bool TFormMain::CzytajProjekt(const std::string& sciezka) {
   TProjekt p = Projekt();
-  if (!travo::CzytajProjekt(sciezka, PlikiProjektu, p)) return false;
+  TUwagiOdczytu uwagi;
+  if (!travo::CzytajProjekt(sciezka, PlikiProjektu, p, &uwagi)) return false;
   UstawProjekt(p);
+  // Rows or lines the reading left out are said at once; the full note repeats them.
+  Cykl.UwagiOdczytu = uwagi;
+  const std::vector<std::string> komunikaty =
+      KomunikatyOdczytu(uwagi, Cykl.Zasobnik ? *Cykl.Zasobnik : ZasobnikDomyslny());
+  if (!komunikaty.empty()) {
+    QStringList t;
+    for (const std::string& k : komunikaty) t << Q(k);
+    StatusBar->UstawTekst(QStringLiteral(" ") + t.join(QStringLiteral("; ")));
+  }
   return true;
 }
 

@@ -2,9 +2,12 @@
 #include "cli/travo-cli/Przebieg.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 #include <cstdio>
 
+#include "app/cycle/KomunikatyOdczytu.h"
 #include "files/TRekordBazyDanych.h"
+#include "model/NotaModelu.h"
 
 namespace travo::cli {
 
@@ -51,13 +54,17 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
     return nullptr;
 
   const TPlikiProjektu pliki = TPlikiProjektu::Ustal(QCoreApplication::applicationDirPath().toStdString());
-  if (opcje.Projekt.isEmpty() || !CzytajProjekt(opcje.Projekt.toStdString(), pliki, p->Projekt)) {
+  TCyklAktualizacji& c = p->Cykl;
+  if (opcje.Projekt.isEmpty() ||
+      !CzytajProjekt(opcje.Projekt.toStdString(), pliki, p->Projekt, &c.UwagiOdczytu)) {
     blad = QStringLiteral("cannot read the project file '%1' (missing, unreadable or not a TRAVO project)")
                .arg(opcje.Projekt);
     return nullptr;
   }
+  // What the reading left out is said, but does not stop the run: the results are those of the rows kept.
+  for (const std::string& w : KomunikatyOdczytu(c.UwagiOdczytu, ZasobnikDomyslny()))
+    QTextStream(stderr) << "travo-cli: warning: " << QString::fromStdString(w) << Qt::endl;
 
-  TCyklAktualizacji& c = p->Cykl;
   c.Zasobnik = &p->Jezyk.Zasobnik();
   c.ListaProfili = UtworzListeProfili(p->Baza.TabProfili);
   if (!ZaznaczProfile(opcje.Profile, c.ListaProfili, blad)) return nullptr;
@@ -74,6 +81,9 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
       blad = QString::fromUtf8(kKomunikatBrakProfili);
       return nullptr;
     case TWynikAktualizacji::Przerwana:
+      blad = c.BladZapisu.empty() ? QStringLiteral("the update cycle did not complete")
+                                  : QString::fromStdString(c.BladZapisu);
+      return nullptr;
     case TWynikAktualizacji::Pominieta:
       blad = QStringLiteral("the update cycle did not complete");
       return nullptr;

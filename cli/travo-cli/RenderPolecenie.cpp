@@ -1,4 +1,5 @@
 // travo-cli render: the picture the window's drawing area shows, written as a PNG file.
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -7,6 +8,7 @@
 #include "cli/travo-cli/Przebieg.h"
 #include "cli/travo-cli/RenderObraz.h"
 #include "cli/travo-cli/RenderOpcje.h"
+#include "files/ZapisPliku.h"
 
 namespace travo::cli {
 
@@ -35,7 +37,12 @@ int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
     return Blad(
         QStringLiteral("cannot make a picture of %1x%2 pixels").arg(render.Szerokosc).arg(render.Wysokosc),
         kKodBladDanych);
-  if (!obraz.save(render.Wyjscie, "PNG"))
+  // Encoded in memory and saved whole: a full disk must not cost the previous picture.
+  QByteArray png;
+  QBuffer bufor(&png);
+  if (!bufor.open(QIODevice::WriteOnly) || !obraz.save(&bufor, "PNG") ||
+      !ZapiszPlikBezpiecznie(render.Wyjscie.toStdString(),
+                             std::string_view(png.constData(), static_cast<size_t>(png.size())), {}))
     return Blad(QStringLiteral("cannot write the picture '%1'").arg(render.Wyjscie), kKodBladDanych);
   if (!render.Opisy.isEmpty() && !ZapiszJson(render.Opisy, OpisyJson(opisy)))
     return Blad(QStringLiteral("cannot write the labels '%1'").arg(render.Opisy), kKodBladDanych);

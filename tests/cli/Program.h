@@ -24,10 +24,13 @@ inline std::string Cytat(const std::string& s) {
   return w + "'";
 }
 
-// Runs travo-cli with the arguments in the given working folder.
-inline TWynikProgramu UruchomCli(const std::vector<std::string>& argumenty, const TKatalogRoboczy& katalog) {
+// Runs travo-cli with the arguments in the given working folder; `przedrostek`
+// (when given) is a command the program is started through, such as one that
+// changes the user.
+inline TWynikProgramu UruchomCli(const std::vector<std::string>& argumenty, const TKatalogRoboczy& katalog,
+                                 const std::string& przedrostek = "") {
   const std::string bledy = katalog.Plik("stderr.txt");
-  std::string polecenie = "cd " + Cytat(katalog.Sciezka().string()) + " && " + Cytat(TRAVO_CLI);
+  std::string polecenie = "cd " + Cytat(katalog.Sciezka().string()) + " && " + przedrostek + Cytat(TRAVO_CLI);
   for (const std::string& a : argumenty) polecenie += " " + Cytat(a);
   polecenie += " 2>" + Cytat(bledy);
   TWynikProgramu w;

@@ -6,6 +6,7 @@
 
 #include "files/IODane.h"
 #include "files/RtfZapis.h"
+#include "files/TekstDokumentu.h"
 #include "tests/files/KatalogTestowy.h"
 
 namespace travo {
@@ -155,15 +156,52 @@ TEST(IODane, LiczbaCalkowita) {
 }
 
 TEST(IODane, RowCountsThatAreNotPositiveGiveOneEmptyRow) {
-  for (const char* liczba : {"0", "-3", "abc", "", "2.5"}) {
+  struct Przypadek {
+    const char* liczba;
+    bool nieczytelna;  // reported to the user: the lines after it are read in a shifted order
+  };
+  for (const auto& [liczba, nieczytelna] :
+       {Przypadek{"0", false}, Przypadek{"-3", false}, Przypadek{"abc", true}, Przypadek{"", false},
+        Przypadek{"2.5", true}, Przypadek{"1.0", true}}) {
     TProjekt p = PoprzedniProjekt();
+    TUwagiOdczytu uwagi;
     ASSERT_TRUE(ProjektZWierszy(
-        {"PLIK DANYCH DLA PROGRAMU TORVEN TRAVO", "", "", "", "", liczba, "1", "stałe", "1", "2"}, p));
+        {"PLIK DANYCH DLA PROGRAMU TORVEN TRAVO", "", "", "", "", liczba, "1", "stałe", "1", "2"}, p,
+        &uwagi));
     EXPECT_EQ(p.Arkusze.StringGridPodpory, PusteArkusze().StringGridPodpory) << liczba;
     // The count line alone was used; the point loads follow it directly.
     EXPECT_EQ(p.Arkusze.StringGridObciazenieSkupione.LiczbaWierszy(), 2) << liczba;
     EXPECT_EQ(p.Arkusze.StringGridObciazenieSkupione.Komorka(2, 1), "2") << liczba;
+    TUwagiOdczytu oczekiwane;
+    oczekiwane.NieczytelnaLiczba[0] = nieczytelna;
+    EXPECT_EQ(uwagi, oczekiwane) << liczba;
   }
+}
+
+// Lines are found as they are asked for, exactly where the whole-text split finds them.
+TEST(IODane, LineListSplitsLikeTheWholeText) {
+  for (const std::string tekst : {"", "a", "a\n", "\n", "a\r\nb\rc\nd", "a\n\nb\n\n", "a\r\r\nb", "a\n\r"}) {
+    TListaWierszy l(tekst);
+    Wiersze w;
+    while (!l.Wyczerpana()) w.push_back(l.KolejnyWiersz());
+    EXPECT_EQ(w, PodzielNaWiersze(tekst)) << tekst;
+    EXPECT_EQ(l.KolejnyWiersz(), "");
+    TListaWierszy pominieta(tekst);
+    pominieta.Pomin(w.size() + 5);
+    EXPECT_TRUE(pominieta.Wyczerpana()) << tekst;
+  }
+}
+
+// Description lines past the limit are left out and counted for the user.
+TEST(IODane, DescriptionLinesBeyondTheLimitAreLeftOutAndCounted) {
+  std::string tekst = "PLIK DANYCH DLA PROGRAMU TORVEN TRAVO\n\n\n\n\n0\n0\n0\n";
+  for (int i = 0; i < kMaxWierszyOpisu + 25; ++i) tekst += "opis " + std::to_string(i) + "\r\n";
+  TProjekt p = PoprzedniProjekt();
+  TUwagiOdczytu uwagi;
+  ASSERT_TRUE(ProjektZTekstu(tekst, p, &uwagi));
+  ASSERT_EQ(p.Obiekt.size(), static_cast<size_t>(kMaxWierszyOpisu));
+  EXPECT_EQ(p.Obiekt.back(), "opis " + std::to_string(kMaxWierszyOpisu - 1));
+  EXPECT_EQ(uwagi.PominieteWierszeOpisu, 25);
 }
 
 TEST(IODane, RowsBeyondTheLimitArePassedOverInStep) {
@@ -174,7 +212,11 @@ TEST(IODane, RowsBeyondTheLimitArePassedOverInStep) {
   }
   for (const char* l : {"1", "stałe", "5", "-7", "1", "zmienne", "1", "2", "3", "opis"}) w.push_back(l);
   TProjekt p = PoprzedniProjekt();
-  ASSERT_TRUE(ProjektZWierszy(w, p));
+  TUwagiOdczytu uwagi;
+  ASSERT_TRUE(ProjektZWierszy(w, p, &uwagi));
+  TUwagiOdczytu oczekiwane;
+  oczekiwane.PominieteWiersze[0] = 2;
+  EXPECT_EQ(uwagi, oczekiwane);
   EXPECT_EQ(p.Arkusze.StringGridPodpory.LiczbaWierszy(), 1 + kMaxWierszyDanych);
   EXPECT_EQ(p.Arkusze.StringGridPodpory.Komorka(1, kMaxWierszyDanych), "10000");
   EXPECT_EQ(p.Arkusze.StringGridObciazenieSkupione.Komorka(2, 1), "-7");
@@ -216,6 +258,45 @@ TEST(IODane, SavingTwiceKeepsTheOlderVersionAsBackup) {
   int pliki_w_katalogu = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(k.Sciezka())) ++pliki_w_katalogu;
   EXPECT_EQ(pliki_w_katalogu, 2);
+}
+
+// A project opened through a symbolic link (a shortcut in the user's folder to
+// the project on a shared drive, a relative or an absolute link, or a chain of
+// two) is updated where it lives, with its backup beside it; the links stay links.
+TEST(IODane, SavingThroughASymbolicLinkUpdatesItsTarget) {
+  namespace fs = std::filesystem;
+  struct Przypadek {
+    const char* opis;
+    std::vector<std::pair<std::string, std::string>> dowiazania;  // link name, what it points to
+  };
+  test::KatalogTestowy k;
+  const Przypadek przypadki[] = {
+      {"relative link", {{"skrot.TRV", "wspolny/projekt.TRV"}}},
+      {"absolute link", {{"skrot.TRV", k / "wspolny/projekt.TRV"}}},
+      {"chain of two", {{"skrot.TRV", "posredni.TRV"}, {"posredni.TRV", "wspolny/projekt.TRV"}}},
+  };
+  const TPlikiProjektu pliki{k / "start.TRV", k / "praca.TRV"};
+  TProjekt pierwszy = ProjektWzorcowy(), drugi = ProjektWzorcowy();
+  drugi.Autor = "drugi";
+  for (const Przypadek& p : przypadki) {
+    fs::remove_all(k.Sciezka());
+    fs::create_directories(k / "wspolny");
+    ASSERT_TRUE(ZapiszProjekt(k / "wspolny/projekt.TRV", pliki, pierwszy)) << p.opis;
+    const std::string bajtyPierwszego = test::Bajty(k / "wspolny/projekt.TRV");
+    for (const auto& [nazwa, cel] : p.dowiazania) fs::create_symlink(cel, k / nazwa);
+
+    ASSERT_TRUE(ZapiszProjekt(k / "skrot.TRV", pliki, drugi)) << p.opis;
+    for (const auto& [nazwa, cel] : p.dowiazania) {
+      EXPECT_TRUE(fs::is_symlink(k / nazwa)) << p.opis << ": " << nazwa;
+      EXPECT_EQ(fs::read_symlink(k / nazwa).string(), cel) << p.opis;
+    }
+    TProjekt odczytany;
+    ASSERT_TRUE(CzytajProjekt(k / "wspolny/projekt.TRV", pliki, odczytany)) << p.opis;
+    EXPECT_EQ(odczytany.Autor, "drugi") << p.opis;
+    EXPECT_EQ(test::Bajty(k / "wspolny/projekt.BAK"), bajtyPierwszego) << p.opis;
+    EXPECT_FALSE(fs::is_symlink(k / "wspolny/projekt.BAK")) << p.opis;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(k / "skrot.BAK"))) << p.opis;
+  }
 }
 
 TEST(IODane, SavingOverAFileKeepsItsPermissions) {

@@ -41,6 +41,11 @@ TEST(TekstDokumentu, PlainTextEncodings) {
       {"UTF-16 little-endian", std::string("\xFF\xFE\x42\x01\x0A\x00", 6), "ł\n"},
       {"UTF-16 big-endian", std::string("\xFE\xFF\x01\x42", 4), "ł"},
       {"ASCII", "abc", "abc"},
+      // Each line is judged alone, so one stray byte spoils only its own line.
+      {"one Windows-1250 line among UTF-8 lines", "stałe\r\nx \x96 y\nzmienne ą\n",
+       "stałe\r\nx – y\nzmienne ą\n"},
+      {"Windows-1250 line after blank lines", "\n\n\xB3\r\rł", "\n\nł\r\rł"},
+      {"a UTF-8 sequence cut by a line end", "\xC5\n\x82", "Ĺ\n‚"},
   };
   for (const auto& p : przypadki) EXPECT_EQ(TekstZwykly(p.bajty), p.tekst) << p.opis;
 }

@@ -197,6 +197,46 @@ TEST_F(Ustawienia, NieczytelnyMagazynDajeWartosciDomyslne) {
   EXPECT_TRUE(QFileInfo(Plik()).isDir());
 }
 
+// A value longer than any the program writes counts as missing; a store file
+// of megabytes is not read at all, and the next save puts it aside.
+TEST_F(Ustawienia, ZbytDlugieWartosciIZbytDuzyPlikSaPomijane) {
+  ZapiszPlik("[Konfiguracja]\nKoszulka=" + std::string(kMaxDlugoscUstawienia + 1, 'x') +
+             "\nPelnaNotaObliczeniowa=1\nSlownik=" + std::string(kMaxDlugoscUstawienia, 'y') + "\n");
+  TStanUstawien s = StanPoUtworzeniu();
+  TUwagiUstawien uwagi;
+  ASSERT_TRUE(WczytajUstawienia(s, &uwagi));
+  EXPECT_EQ(s.Koszulka, "Windows");
+  EXPECT_TRUE(s.PelnaNotaObliczeniowa);
+  EXPECT_FALSE(uwagi.ZaDuzyPlik);
+  EXPECT_EQ(uwagi.ZaDlugie, std::vector<std::string>{"Konfiguracja/Koszulka"});
+  TUstawieniaJezyka jezyk;
+  ASSERT_TRUE(WczytajUstawieniaJezyka(jezyk));
+  EXPECT_EQ(jezyk.Slownik, std::string(kMaxDlugoscUstawienia, 'y'));  // at the limit: still read
+
+  NowyMagazyn();
+  std::string duzy = "[Konfiguracja]\nPelnaNotaObliczeniowa=1\nSlownik=TORVENL.ENU\n";
+  while (duzy.size() <= static_cast<size_t>(kMaxRozmiarUstawien))
+    duzy += "; " + std::string(1000, 'z') + "\n";
+  ZapiszPlik(duzy);
+  s = StanPoUtworzeniu();
+  uwagi = {};
+  EXPECT_FALSE(WczytajUstawienia(s, &uwagi));
+  EXPECT_TRUE(uwagi.ZaDuzyPlik);
+  EXPECT_FALSE(s.PelnaNotaObliczeniowa);
+  jezyk = {};
+  EXPECT_FALSE(WczytajUstawieniaJezyka(jezyk));
+  EXPECT_EQ(jezyk.Slownik, "");
+
+  s.Koszulka = "Glossy";
+  ASSERT_TRUE(ZapiszUstawienia(s));
+  QFile kopia(Plik() + ".BAK");
+  ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kopia.readAll().toStdString(), duzy);
+  TStanUstawien odczytany = StanPoUtworzeniu();
+  ASSERT_TRUE(WczytajUstawienia(odczytany));
+  EXPECT_EQ(odczytany.Koszulka, "Glossy");
+}
+
 TEST_F(Ustawienia, JezykZapisywanyOsobno) {
   TUstawieniaJezyka domyslny;
   ASSERT_TRUE(WczytajUstawieniaJezyka(domyslny));

@@ -117,6 +117,14 @@ TEST(KontaktAutora, SettingOverridesTheDefaultAddress) {
   EXPECT_EQ(AdresKontaktowy(ustawienia), "biuro@torven.example");
   ustawienia.setValue("Konfiguracja/KontaktEmail", "serwis@torven.example");
   EXPECT_EQ(AdresKontaktowy(ustawienia), "serwis@torven.example");
+  ustawienia.setValue("Konfiguracja/KontaktEmail", "jan.kowalski+travo@torven-serwis.example");
+  EXPECT_EQ(AdresKontaktowy(ustawienia), "jan.kowalski+travo@torven-serwis.example");
+  // Anything that could add a part to the mailto: link is not used.
+  for (const char* zly : {"serwis@torven.example?attach=/etc/passwd", "a@b&body=x", "a b@c", "a@b@c",
+                          "serwis", "<a@b>", "a@b%0Acc", "łódź@torven.example"}) {
+    ustawienia.setValue("Konfiguracja/KontaktEmail", QString::fromUtf8(zly));
+    EXPECT_EQ(AdresKontaktowy(ustawienia), "biuro@torven.example") << zly;
+  }
 }
 
 }  // namespace
