@@ -44,6 +44,7 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelKomunikatBrakOdpowiedniejSzyny1", "NIE ZNALEZIONO SZYNY MONTAŻOWEJ WYSTARCZAJĄCO "},
     {"LabelKomunikatBrakOdpowiedniejSzyny2", "WYTRZYMAŁEJ I SZTYWNEJ!"},
     {"LabelNieprawidlowaGeometria", "Nieprawidłowa geometria!"},
+    {"LabelNieprawidlowyPlikProjektu", "Nieprawidłowy plik projektu:"},
     {"LabelPlikDwukropek", "Plik:"},
     {"LabelIsniejeCzyNadpisac", "już istnieje. Czy nadpisać?"},
     {"LabelFontTahoma", "Tahoma"},

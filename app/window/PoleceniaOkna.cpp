@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -83,20 +84,29 @@ void TPoleceniaOkna::UtworzMenu() {
     m->setObjectName(QString::fromLatin1(nazwa));
     return m;
   };
-  auto pozycja = [](QMenu* m, const char* nazwa, const char* tekst, auto&& akcja) {
+  auto pozycja = [this](QMenu* m, const char* nazwa, const char* tekst, auto&& akcja,
+                        QKeySequence skrot = {}) {
     QAction* a = m->addAction(QString::fromUtf8(tekst));
     a->setObjectName(QString::fromLatin1(nazwa));
     QObject::connect(a, &QAction::triggered, m, akcja);
+    if (!skrot.isEmpty()) {
+      // The menu shows the key (in the toolkit's language); the window, where
+      // the focus is, carries it, since the pop-up menu is hidden most of the time.
+      a->setShortcut(skrot);
+      a->setShortcutContext(Qt::WindowShortcut);
+      okno_.addAction(a);
+    }
     return a;
   };
   PopupMenuPlik = menu("PopupMenuPlik");
-  pozycja(PopupMenuPlik, "Nowy", "Nowy", [this] { NowyClick(); });
-  pozycja(PopupMenuPlik, "Otwrz", "Otwórz", [this] { OtwrzClick(); });
-  pozycja(PopupMenuPlik, "Zapisz", "Zapisz", [this] { ZapiszClick(); });
-  pozycja(PopupMenuPlik, "Zapiszjako", "Zapisz jako...", [this] { ZapiszjakoClick(); });
-  pozycja(PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); });
+  pozycja(PopupMenuPlik, "Nowy", "Nowy", [this] { NowyClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+  pozycja(PopupMenuPlik, "Otwrz", "Otwórz", [this] { OtwrzClick(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+  pozycja(PopupMenuPlik, "Zapisz", "Zapisz", [this] { ZapiszClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  pozycja(PopupMenuPlik, "Zapiszjako", "Zapisz jako...", [this] { ZapiszjakoClick(); },
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  pozycja(PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
   PopupMenuPlik->addSeparator();
-  pozycja(PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); });
+  pozycja(PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   PopupMenuKonfiguracja = menu("PopupMenuKonfiguracja");
   pozycja(PopupMenuKonfiguracja, "MenuZmianawersjijezykowej", "Zmiana wersji językowej",
@@ -120,7 +130,7 @@ void TPoleceniaOkna::UtworzMenu() {
   }
 
   PopupMenuPomoc = menu("PopupMenuPomoc");
-  pozycja(PopupMenuPomoc, "Pomoc", "Pomoc", [this] { PomocClick(); });
+  pozycja(PopupMenuPomoc, "Pomoc", "Pomoc", [this] { PomocClick(); }, QKeySequence(Qt::Key_F1));
   pozycja(PopupMenuPomoc, "Oprogramie", "O programie", [this] { OprogramieClick(); });
 }
 
@@ -159,7 +169,10 @@ void TPoleceniaOkna::OtwrzClick() {
   okno_.PageControl->setCurrentIndex(kStronaModelu);  // stays even when the dialog is cancelled
   const QString plik = dialogi_.PlikDoOtwarcia();
   if (plik.isEmpty()) return;
-  if (okno_.CzytajProjekt(Tekst(plik))) biezacyPlik_ = Tekst(plik);
+  if (okno_.CzytajProjekt(Tekst(plik)))
+    biezacyPlik_ = Tekst(plik);
+  else  // the project on the screen stays as it was
+    dialogi_.Komunikat(Q(zasobnik_.Tekst("LabelNieprawidlowyPlikProjektu")) + QLatin1Char('\n') + plik);
   okno_.Aktualizacja();
 }
 

@@ -48,8 +48,8 @@ TEST(ZasobnikRoboczy, TekstyDomyslne) {
 
 TEST(ZasobnikRoboczy, ZestawWpisow) {
   const TZasobnikRoboczy z;
-  // 65 entries read by the program and 37 that only language files carry.
-  EXPECT_EQ(z.Wpisy().size(), 102u);
+  // 66 entries read by the program and 37 that only language files carry.
+  EXPECT_EQ(z.Wpisy().size(), 103u);
   std::set<std::string> nazwy;
   for (const auto& w : z.Wpisy()) {
     SCOPED_TRACE(w.Nazwa);

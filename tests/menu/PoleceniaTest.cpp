@@ -113,6 +113,54 @@ TEST_F(PoleceniaTest, OpenReadsTheChosenFile) {
   EXPECT_EQ(o.Projekt().Arkusze.StringGridDlugoscBelki.Komorka(1, 0), "1234");
 }
 
+TEST_F(PoleceniaTest, OpeningAFileThatIsNoProjectSaysSoAndKeepsTheProject) {
+  TProgram& p = Uruchom();
+  TFormMain& o = *p.FormMain;
+  const TProjekt przed = o.Projekt();
+  rejestr_.PlikOtwarcia = Plik("notatki.txt");
+  ASSERT_TRUE(Zapisz(rejestr_.PlikOtwarcia, "zakupy: mleko, chleb\n"));
+  Pozycja(p.Polecenia->PopupMenuPlik, "Otwórz")->trigger();
+  ASSERT_EQ(rejestr_.Komunikaty.size(), 1u);
+  EXPECT_EQ(rejestr_.Komunikaty[0], QStringLiteral("Nieprawidłowy plik projektu:\n") + rejestr_.PlikOtwarcia);
+  TProjekt po = o.Projekt();
+  po.Data = przed.Data;
+  EXPECT_EQ(po, przed);
+}
+
+// The commands' keys reach them from the window, wherever the focus is, and the menus show them.
+TEST_F(PoleceniaTest, ShortcutKeysRunTheirCommands) {
+  TProgram& p = Uruchom();
+  TFormMain& o = *p.FormMain;
+  o.show();
+  o.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+  o.StringGridPodpory->setFocus();
+
+  rejestr_.PlikZapisu = Plik("klawisz.TRV");
+  QTest::keyClick(&o, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFile::exists(rejestr_.PlikZapisu));
+
+  rejestr_.PlikPdf = Plik("klawisz.pdf");
+  for (int i = 0; i < o.CheckListBoxSzynyMontazowe->count(); ++i)
+    o.CheckListBoxSzynyMontazowe->item(i)->setCheckState(Qt::Checked);
+  QTest::keyClick(&o, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(rejestr_.DialogiWydruku, 1);
+
+  TProjekt projekt = o.Projekt();
+  projekt.Autor = "Z klawiatury";
+  rejestr_.PlikOtwarcia = Plik("klawisz-otwarty.TRV");
+  ASSERT_TRUE(ZapiszProjekt(rejestr_.PlikOtwarcia.toStdString(), o.PlikiProjektu, projekt));
+  QTest::keyClick(&o, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(o.Projekt().Autor, "Z klawiatury");
+
+  const std::pair<const char*, QKeySequence> skroty[] = {
+      {"Nowy", QKeySequence(Qt::CTRL | Qt::Key_N)},       {"Otwórz", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},     {"Zapisz jako...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {"Drukuj", QKeySequence(Qt::CTRL | Qt::Key_P)},     {"Koniec", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+  for (const auto& [pozycja, skrot] : skroty) EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPlik, pozycja)->shortcut(), skrot);
+  EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPomoc, "Pomoc")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
 TEST_F(PoleceniaTest, TheReportFooterNamesTheFileLastOpenedOrSaved) {
   TProgram& p = Uruchom();
   TFormMain& o = *p.FormMain;
