@@ -121,7 +121,7 @@ void TModulRysunku::OpisPionowy(int lewa, int kolumna, const std::string& tekst,
   z.Obrocony = true;
   z.SzerokoscTekstu = p.SzerokoscTekstu(z.Tekst);
   // The turned text ends a fixed distance below the axis, clear of the support symbols.
-  const int odstep = Wydruk() ? 87 : 37;
+  const int odstep = Wydruk() ? RozmiarWydruku(87) : 37;  // 87 dots at 600 dpi: 3.7 mm on paper
   const int dol = StanRysunku.Os + z.SzerokoscTekstu + odstep;
   z.Odniesienie = {lewa, dol};
   // Turned, the cell runs up from the reference corner and right of it.
