@@ -154,6 +154,7 @@ class TObliczenia {
   static TPrzypadek Przypadek(const TPrzypadekMES& d);
   TWartosciWezla WartosciWezla(std::int32_t o, const TPrzypadek& p) const;
   static void Poczatek(TRekordWezlowy& k, const TWartosciWezla& v);
+  static void PoszerzWzdluzBelki(TRekordWezlowy& k, const TWartosciWezla& v);
   static void Poszerz(TRekordWezlowy& k, const TWartosciWezla& v);
   static void PoszerzNiezaleznie(TRekordWezlowy& k, const TWartosciWezla& v, double silaNaPodporze);
   void ZapiszPrzypadekStaly(const TPrzypadek& stale);

@@ -81,8 +81,9 @@ inline void TObliczenia::Poczatek(TRekordWezlowy& k, const TWartosciWezla& v) {
   if (k.utwierdzenie) k.MaxMomentPodporowy = k.MinMomentPodporowy = v.m;
 }
 
-// The variable case widens the envelopes where it makes an extreme worse.
-inline void TObliczenia::Poszerz(TRekordWezlowy& k, const TWartosciWezla& v) {
+// The fields along the beam (deflection, moments and shears either side) of
+// a variable case widen the envelopes where they make an extreme worse.
+inline void TObliczenia::PoszerzWzdluzBelki(TRekordWezlowy& k, const TWartosciWezla& v) {
   Podnies(k.maxUgiecie, v.w);
   Obniz(k.minUgiecie, v.w);
   Podnies(k.maxMomentP, v.MP);
@@ -93,6 +94,11 @@ inline void TObliczenia::Poszerz(TRekordWezlowy& k, const TWartosciWezla& v) {
   Podnies(k.maxPoprzecznaL, v.VL);
   Obniz(k.minPoprzecznaP, v.VP);
   Obniz(k.minPoprzecznaL, v.VL);
+}
+
+// The variable case widens the envelopes where it makes an extreme worse.
+inline void TObliczenia::Poszerz(TRekordWezlowy& k, const TWartosciWezla& v) {
+  PoszerzWzdluzBelki(k, v);
   if (k.podpora) {
     // The forces standing on the support itself were never put on the
     // frame; they reach the support directly.
@@ -115,16 +121,7 @@ inline void TObliczenia::Poszerz(TRekordWezlowy& k, const TWartosciWezla& v) {
 // The permanent forces on supports are added once all loads are merged.
 inline void TObliczenia::PoszerzNiezaleznie(TRekordWezlowy& k, const TWartosciWezla& v,
                                             double silaNaPodporze) {
-  Podnies(k.maxUgiecie, v.w);
-  Obniz(k.minUgiecie, v.w);
-  Podnies(k.maxMomentP, v.MP);
-  Obniz(k.minMomentP, v.MP);
-  Podnies(k.maxMomentL, v.ML);
-  Obniz(k.minMomentL, v.ML);
-  Podnies(k.maxPoprzecznaP, v.VP);
-  Podnies(k.maxPoprzecznaL, v.VL);
-  Obniz(k.minPoprzecznaP, v.VP);
-  Obniz(k.minPoprzecznaL, v.VL);
+  PoszerzWzdluzBelki(k, v);
   if (k.podpora) {
     Podnies(k.MaxReakcja, v.r + silaNaPodporze);
     Obniz(k.MinReakcja, v.r + silaNaPodporze);
