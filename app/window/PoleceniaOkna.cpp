@@ -34,6 +34,15 @@ namespace travo {
 namespace {
 
 const QString kFiltrProjektow = QStringLiteral("*.TRV");
+const QString kKluczOstatniegoKatalogu = QStringLiteral("Konfiguracja/OstatniKatalog");
+// A stored folder longer than this is no folder the user chose.
+constexpr qsizetype kMaxDlugoscKatalogu = 4096;
+
+// The folder of a project just opened or saved, for the next dialog.
+void ZapamietajKatalog(const QString& plik) {
+  QSettings ustawienia(QStringLiteral("Torven"), QStringLiteral("Travo"));
+  ustawienia.setValue(kKluczOstatniegoKatalogu, QFileInfo(plik).absolutePath());
+}
 
 // Fills the dialogs the caller left out with the real ones.
 TDialogiPolecen Uzupelnione(TDialogiPolecen d, QWidget* rodzic) {
@@ -44,14 +53,14 @@ TDialogiPolecen Uzupelnione(TDialogiPolecen d, QWidget* rodzic) {
     };
   }
   if (!d.PlikDoOtwarcia) {
-    d.PlikDoOtwarcia = [rodzic] {
-      return QFileDialog::getOpenFileName(rodzic, QString(), QString(), kFiltrProjektow);
+    d.PlikDoOtwarcia = [rodzic](const QString& katalog) {
+      return QFileDialog::getOpenFileName(rodzic, QString(), katalog, kFiltrProjektow);
     };
   }
   if (!d.PlikDoZapisu) {
     // The overwrite question belongs to "Zapisz jako...", never to the dialog.
-    d.PlikDoZapisu = [rodzic] {
-      return QFileDialog::getSaveFileName(rodzic, QString(), QString(), kFiltrProjektow, nullptr,
+    d.PlikDoZapisu = [rodzic](const QString& katalog) {
+      return QFileDialog::getSaveFileName(rodzic, QString(), katalog, kFiltrProjektow, nullptr,
                                           QFileDialog::DontConfirmOverwrite);
     };
   }
@@ -167,30 +176,32 @@ void TPoleceniaOkna::NowyClick() {
 
 void TPoleceniaOkna::OtwrzClick() {
   okno_.PageControl->setCurrentIndex(kStronaModelu);  // stays even when the dialog is cancelled
-  const QString plik = dialogi_.PlikDoOtwarcia();
+  const QString plik = dialogi_.PlikDoOtwarcia(OstatniKatalog());
   if (plik.isEmpty()) return;
-  if (okno_.CzytajProjekt(Tekst(plik)))
+  if (okno_.CzytajProjekt(Tekst(plik))) {
     biezacyPlik_ = Tekst(plik);
-  else  // the project on the screen stays as it was
+    ZapamietajKatalog(plik);
+  } else  // the project on the screen stays as it was
     dialogi_.Komunikat(Q(zasobnik_.Tekst("LabelNieprawidlowyPlikProjektu")) + QLatin1Char('\n') + plik);
   okno_.Aktualizacja();
 }
 
 void TPoleceniaOkna::ZapiszPod(const QString& plik) {
-  if (okno_.ZapiszProjekt(Tekst(plik)))
+  if (okno_.ZapiszProjekt(Tekst(plik))) {
     biezacyPlik_ = SciezkaProjektu(Tekst(plik));
-  else
+    ZapamietajKatalog(plik);
+  } else
     dialogi_.Komunikat(Q(zasobnik_.Tekst("BladZapisuPliku")));
 }
 
 void TPoleceniaOkna::ZapiszClick() {
-  const QString plik = dialogi_.PlikDoZapisu();
+  const QString plik = dialogi_.PlikDoZapisu(OstatniKatalog());
   if (plik.isEmpty()) return;
   ZapiszPod(plik);
 }
 
 void TPoleceniaOkna::ZapiszjakoClick() {
-  const QString plik = dialogi_.PlikDoZapisu();
+  const QString plik = dialogi_.PlikDoZapisu(OstatniKatalog());
   if (plik.isEmpty()) return;
   if (QFileInfo::exists(plik)) {
     const QString pytanie = Q(zasobnik_.Tekst("LabelPlikDwukropek")) + QLatin1Char('\n') + plik +
@@ -260,6 +271,13 @@ void TPoleceniaOkna::MenuPlikiKonfiguracyjneClick() {
   const QChar cr(u'\r');
   dialogi_.Komunikat(okno_.LabelStartowaKonfiguracja->text() + cr + Q(okno_.PlikiProjektu.Startowy) + cr +
                      cr + okno_.LabelRoboczaKonfiguracja->text() + cr + Q(okno_.PlikiProjektu.Roboczy));
+}
+
+QString TPoleceniaOkna::OstatniKatalog() {
+  QSettings ustawienia(QStringLiteral("Torven"), QStringLiteral("Travo"));
+  const QString katalog = ustawienia.value(kKluczOstatniegoKatalogu).toString();
+  if (katalog.size() > kMaxDlugoscKatalogu || !QFileInfo(katalog).isDir()) return {};
+  return katalog;
 }
 
 QString TPoleceniaOkna::AdresWWW() {

@@ -31,9 +31,10 @@ inline constexpr const char* kDomyslnyAdresWWW = "https://www.torven.example";
 struct TDialogiPolecen {
   // A Yes/No question with the question icon; true on Yes.
   std::function<bool(const QString& tekst, const QString& tytul)> Pytanie;
-  // The open and save dialogs (filter "*.TRV"); empty when cancelled.
-  std::function<QString()> PlikDoOtwarcia;
-  std::function<QString()> PlikDoZapisu;
+  // The open and save dialogs (filter "*.TRV"), starting in the folder given
+  // (empty: the dialog's own choice); empty when cancelled.
+  std::function<QString(const QString& katalog)> PlikDoOtwarcia;
+  std::function<QString(const QString& katalog)> PlikDoZapisu;
   // The program's plain message box.
   std::function<void(const QString&)> Komunikat;
   // The print dialog and the print command's messages.
@@ -93,6 +94,9 @@ class TPoleceniaOkna : public QObject {
   const std::string& BiezacyPlik() const { return biezacyPlik_; }
   // The maker's web address from the settings.
   static QString AdresWWW();
+  // The folder of the project last opened or saved, kept in the settings
+  // (Konfiguracja/OstatniKatalog); empty when none is kept or it is gone.
+  static QString OstatniKatalog();
 
  private:
   // Saves the project under `plik` (its extension made ".TRV"); tells the user when that fails.

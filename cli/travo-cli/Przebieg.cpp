@@ -62,10 +62,11 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
     return nullptr;
   }
   // What the reading left out is said, but does not stop the run: the results are those of the rows kept.
-  for (const std::string& w : KomunikatyOdczytu(c.UwagiOdczytu, ZasobnikDomyslny()))
+  // It is said in the chosen language, as the note is.
+  c.Zasobnik = &p->Jezyk.Zasobnik();
+  for (const std::string& w : KomunikatyOdczytu(c.UwagiOdczytu, *c.Zasobnik))
     QTextStream(stderr) << "travo-cli: warning: " << QString::fromStdString(w) << Qt::endl;
 
-  c.Zasobnik = &p->Jezyk.Zasobnik();
   c.ListaProfili = UtworzListeProfili(p->Baza.TabProfili);
   if (!ZaznaczProfile(opcje.Profile, c.ListaProfili, blad)) return nullptr;
   c.Strona = opcje.Strona;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,25 @@ TEST_F(PoleceniaTest, OpeningAFileThatIsNoProjectSaysSoAndKeepsTheProject) {
   TProjekt po = o.Projekt();
   po.Data = przed.Data;
   EXPECT_EQ(po, przed);
+}
+
+TEST_F(PoleceniaTest, FileDialogsStartInTheFolderLastUsedAlsoInTheNextRun) {
+  Uruchom();
+  auto polecenie = [this](const char* pozycja) { Pozycja(program_->Polecenia->PopupMenuPlik, pozycja)->trigger(); };
+  rejestr_.PlikZapisu = Plik("pierwszy.TRV");
+  polecenie("Zapisz");
+  polecenie("Otwórz");  // cancelled: nothing remembered changes
+  ASSERT_TRUE(QDir(katalog_.path()).mkdir(QStringLiteral("inny")));
+  rejestr_.PlikZapisu = Plik("inny/drugi.TRV");
+  polecenie("Zapisz jako...");
+  rejestr_.PlikZapisu.clear();
+  polecenie("Zapisz");
+  program_.reset();
+
+  Uruchom();
+  polecenie("Otwórz");
+  const std::vector<QString> oczekiwane = {"", katalog_.path(), katalog_.path(), Plik("inny"), Plik("inny")};
+  EXPECT_EQ(rejestr_.KatalogiDialogow, oczekiwane);
 }
 
 // The commands' keys reach them from the window, wherever the focus is, and the menus show them.

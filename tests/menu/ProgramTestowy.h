@@ -22,6 +22,7 @@ namespace travo::testy {
 struct TRejestrDialogow {
   bool OdpowiedzTak = true;
   QString PlikZapisu;
+  std::vector<QString> KatalogiDialogow;  // the folder each open or save dialog started in
   QString PlikOtwarcia;
   std::vector<std::pair<QString, QString>> Pytania;  // text, title
   std::vector<QString> Komunikaty;
@@ -49,8 +50,14 @@ class ProgramTest : public ::testing::Test {
       rejestr_.Pytania.emplace_back(tekst, tytul);
       return rejestr_.OdpowiedzTak;
     };
-    d.PlikDoZapisu = [this] { return rejestr_.PlikZapisu; };
-    d.PlikDoOtwarcia = [this] { return rejestr_.PlikOtwarcia; };
+    d.PlikDoZapisu = [this](const QString& katalog) {
+      rejestr_.KatalogiDialogow.push_back(katalog);
+      return rejestr_.PlikZapisu;
+    };
+    d.PlikDoOtwarcia = [this](const QString& katalog) {
+      rejestr_.KatalogiDialogow.push_back(katalog);
+      return rejestr_.PlikOtwarcia;
+    };
     d.Komunikat = p.Komunikat;
     d.Wydruk.Komunikat = p.Komunikat;
     d.Wydruk.Dialog = [this](QPrinter& drukarka) { return DialogWydruku(drukarka); };
