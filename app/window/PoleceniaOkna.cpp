@@ -48,8 +48,9 @@ void ZapamietajKatalog(const QString& plik) {
 TDialogiPolecen Uzupelnione(TDialogiPolecen d, QWidget* rodzic) {
   if (!d.Pytanie) {
     d.Pytanie = [rodzic](const QString& tekst, const QString& tytul) {
-      return QMessageBox::question(rodzic, tytul, tekst, QMessageBox::Yes | QMessageBox::No) ==
-             QMessageBox::Yes;
+      QMessageBox pytanie(QMessageBox::Question, tytul, tekst, QMessageBox::Yes | QMessageBox::No, rodzic);
+      DopasujDoTytulu(pytanie);
+      return pytanie.exec() == QMessageBox::Yes;
     };
   }
   if (!d.PlikDoOtwarcia) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -274,6 +275,19 @@ TEST(PokazKomunikat, ModalBoxWithTheProgramsCaptionAndOneOkButton) {
   EXPECT_EQ(tekst, "Startowy plik konfiguracyjny:\n/opt/travo/TorvenTravo.TRV");
   EXPECT_EQ(przyciski, 1);
   EXPECT_TRUE(modalne);
+
+  // A box with a short text is at least as wide as its caption.
+  auto szerokosc = [](bool dopasowane) {
+    QMessageBox okno(QMessageBox::NoIcon, QString::fromUtf8(kTytulKomunikatu), QStringLiteral("OK"),
+                     QMessageBox::Ok);
+    if (dopasowane) DopasujDoTytulu(okno);
+    return okno.sizeHint().width();
+  };
+  QFont pogrubiona = QApplication::font();
+  pogrubiona.setBold(true);
+  const int tytulu = QFontMetrics(pogrubiona).horizontalAdvance(QString::fromUtf8(kTytulKomunikatu));
+  EXPECT_LT(szerokosc(false), tytulu + 100);
+  EXPECT_GE(szerokosc(true), tytulu + 100);
 }
 
 }  // namespace
