@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,16 @@ void TPoleceniaOkna::UtworzMenu() {
   PopupMenuPomoc = menu("PopupMenuPomoc");
   pozycja(PopupMenuPomoc, "Pomoc", "Pomoc", [this] { PomocClick(); }, QKeySequence(Qt::Key_F1));
   pozycja(PopupMenuPomoc, "Oprogramie", "O programie", [this] { OprogramieClick(); });
+
+  for (QMenu* m : {PopupMenuPlik, PopupMenuKonfiguracja, PopupMenuKoszulka, PopupMenuPomoc})
+    m->installEventFilter(this);
+  // F10 opens the menu strip's first menu, as it opens a menu bar.
+  auto* f10 = new QAction(this);
+  f10->setObjectName(QStringLiteral("ActionMenuKlawiatura"));
+  f10->setShortcut(QKeySequence(Qt::Key_F10));
+  f10->setShortcutContext(Qt::WindowShortcut);
+  connect(f10, &QAction::triggered, this, [this] { OtworzMenu(TMenuPaska::Plik); });
+  okno_.addAction(f10);
 }
 
 TMenuPaska TPoleceniaOkna::MenuDlaKlikniecia(int x) const {
@@ -164,10 +175,31 @@ QMenu* TPoleceniaOkna::Menu(TMenuPaska menu) const {
 
 void TPoleceniaOkna::StatusBarMenuMouseDown(int x) {
   const TGraniceMenu g = GraniceMenu(okno_.NapisMenu, okno_.StatusBarMenu->CzcionkaPaska());
-  const TMenuPaska wybrane = MenuPodKursorem(x, g);
+  OtworzMenu(MenuPodKursorem(x, g));
+}
+
+void TPoleceniaOkna::OtworzMenu(TMenuPaska menu) {
+  const TGraniceMenu g = GraniceMenu(okno_.NapisMenu, okno_.StatusBarMenu->CzcionkaPaska());
   // Placed below the strip, from the window's outer top-left corner.
   const QPoint rog = okno_.frameGeometry().topLeft();
-  Menu(wybrane)->popup(QPoint(rog.x() + 5 + PrzesuniecieMenu(wybrane, g), rog.y() + 53));
+  Menu(menu)->popup(QPoint(rog.x() + 5 + PrzesuniecieMenu(menu, g), rog.y() + 53));
+}
+
+bool TPoleceniaOkna::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() != QEvent::KeyPress) return QObject::eventFilter(obiekt, zdarzenie);
+  const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+  if (klawisz != Qt::Key_Left && klawisz != Qt::Key_Right) return QObject::eventFilter(obiekt, zdarzenie);
+  constexpr TMenuPaska kKolejnosc[] = {TMenuPaska::Plik, TMenuPaska::Konfiguracja, TMenuPaska::Koszulka,
+                                       TMenuPaska::Pomoc};
+  constexpr int kLiczba = 4;
+  for (int i = 0; i < kLiczba; ++i) {
+    if (Menu(kKolejnosc[i]) != obiekt) continue;
+    const int nastepne = (i + (klawisz == Qt::Key_Right ? 1 : kLiczba - 1)) % kLiczba;
+    Menu(kKolejnosc[i])->hide();
+    OtworzMenu(kKolejnosc[nastepne]);
+    return true;
+  }
+  return QObject::eventFilter(obiekt, zdarzenie);
 }
 
 void TPoleceniaOkna::NowyClick() {

@@ -71,6 +71,9 @@ class TPoleceniaOkna : public QObject {
   QMenu* Menu(TMenuPaska menu) const;
   // Pops the menu of a click at x (any button; the height is not tested).
   void StatusBarMenuMouseDown(int x);
+  // Pops a menu below its word on the strip: F10 opens "Plik", and Left and
+  // Right in an open menu move to the neighbouring one, as on a menu bar.
+  void OtworzMenu(TMenuPaska menu);
 
   void NowyClick();
   void OtwrzClick();
@@ -97,6 +100,9 @@ class TPoleceniaOkna : public QObject {
   // The folder of the project last opened or saved, kept in the settings
   // (Konfiguracja/OstatniKatalog); empty when none is kept or it is gone.
   static QString OstatniKatalog();
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private:
   // Saves the project under `plik` (its extension made ".TRV"); tells the user when that fails.

@@ -181,6 +181,27 @@ TEST_F(PoleceniaTest, ShortcutKeysRunTheirCommands) {
   EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPomoc, "Pomoc")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
+// F10 opens the first menu of the strip; Left and Right walk the menus around.
+TEST_F(PoleceniaTest, F10OpensTheFileMenuAndArrowsMoveAlongTheStrip) {
+  TProgram& p = Uruchom();
+  TFormMain& o = *p.FormMain;
+  o.show();
+  o.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+  TPoleceniaOkna& pol = *p.Polecenia;
+  QTest::keyClick(&o, Qt::Key_F10);
+  QTRY_VERIFY(pol.PopupMenuPlik->isVisible());
+  QTest::keyClick(pol.PopupMenuPlik, Qt::Key_Right);
+  QTRY_VERIFY(pol.PopupMenuKonfiguracja->isVisible());
+  EXPECT_FALSE(pol.PopupMenuPlik->isVisible());
+  QTest::keyClick(pol.PopupMenuKonfiguracja, Qt::Key_Left);
+  QTRY_VERIFY(pol.PopupMenuPlik->isVisible());
+  QTest::keyClick(pol.PopupMenuPlik, Qt::Key_Left);  // round to the last one
+  QTRY_VERIFY(pol.PopupMenuPomoc->isVisible());
+  EXPECT_FALSE(pol.PopupMenuPlik->isVisible());
+  pol.PopupMenuPomoc->hide();
+}
+
 TEST_F(PoleceniaTest, TheReportFooterNamesTheFileLastOpenedOrSaved) {
   TProgram& p = Uruchom();
   TFormMain& o = *p.FormMain;
