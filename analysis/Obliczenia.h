@@ -134,6 +134,7 @@ class TObliczenia {
   bool Numeruj();
   void RozlozObciazenieRownomierne(const TOpisObciazeniaRozlozonego& o, std::int64_t RL);
   bool ObliczPrzypadkiZEchem(bool niezalezne);
+  TModelMES::TWynikDwoch RozwiazDwaPrzypadki();
   bool UstawPrzypadkiNiezalezne(const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
                                 const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone);
   bool DolaczPrzypadkiNiezalezne();

@@ -187,20 +187,26 @@ bool TObliczenia::DolaczPrzypadkiNiezalezne() {
   return true;
 }
 
+// The permanent loads in the model and the variable ones beside it, solved
+// on one factorisation in one sweep; nothing solved when memory runs out.
+inline TModelMES::TWynikDwoch TObliczenia::RozwiazDwaPrzypadki() {
+  try {
+    zmienne_.Obciazenia.resize(ModelMES.Obciazenia.size());
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+  UstawObciazenia(true, ModelMES.Obciazenia);
+  UstawObciazenia(false, zmienne_.Obciazenia);
+  return ModelMES.Oblicz(zmienne_);
+}
+
 // Both cases on one factorisation and in one sweep of substitutions; the
 // model ends holding the variable case, as if the two had been solved one
 // after the other.
 bool TObliczenia::ObliczPrzypadki(double E, double A, double J) {
   if (!UkladNiezmienny(E, J) || !ZbudujModelMES(E, A, J)) return false;
   if (EchoObliczen) return ObliczPrzypadkiZEchem(false);
-  try {
-    zmienne_.Obciazenia.resize(ModelMES.Obciazenia.size());
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  UstawObciazenia(true, ModelMES.Obciazenia);
-  UstawObciazenia(false, zmienne_.Obciazenia);
-  const TModelMES::TWynikDwoch wynik = ModelMES.Oblicz(zmienne_);
+  const TModelMES::TWynikDwoch wynik = RozwiazDwaPrzypadki();
   if (!wynik.pierwszy) return false;
   if (wynik.drugi) {
     ZapiszObwiednie(Przypadek(ModelMES), Przypadek(zmienne_));
@@ -220,14 +226,7 @@ bool TObliczenia::ObliczPrzypadkiNiezalezne(double E, double A, double J,
   if (!UkladNiezmienny(E, J) || !ZbudujModelMES(E, A, J)) return false;
   if (!UstawPrzypadkiNiezalezne(skupione, rozlozone)) return false;
   if (EchoObliczen) return ObliczPrzypadkiZEchem(true);
-  try {
-    zmienne_.Obciazenia.resize(ModelMES.Obciazenia.size());
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  UstawObciazenia(true, ModelMES.Obciazenia);
-  UstawObciazenia(false, zmienne_.Obciazenia);
-  const TModelMES::TWynikDwoch wynik = ModelMES.Oblicz(zmienne_);
+  const TModelMES::TWynikDwoch wynik = RozwiazDwaPrzypadki();
   if (!wynik.pierwszy) return false;
   ZapiszPrzypadekStaly(Przypadek(ModelMES));
   const bool niezalezne = DolaczPrzypadkiNiezalezne();
