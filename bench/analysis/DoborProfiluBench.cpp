@@ -34,12 +34,17 @@ void BM_GenerujTabObl16m(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerujTabObl16m)->Unit(benchmark::kMicrosecond);
 
-void BM_ObliczPrzypadki16m(benchmark::State& state) {
-  const TAnalizaDanychArkuszy m = Belka16m(1);
-  TObliczenia o;
+// The node table of the beam with the benchmark profile's weight, ready for the load cases.
+void GenerujWezly(TObliczenia& o, const TAnalizaDanychArkuszy& m) {
   double ciezar = 0;
   o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych, m.TabObcRozlozonych, kProfil.Masa_N_m,
                   ciezar);
+}
+
+void BM_ObliczPrzypadki16m(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1);
+  TObliczenia o;
+  GenerujWezly(o, m);
   for (auto _ : state)
     benchmark::DoNotOptimize(o.ObliczPrzypadki(kModulYounga, kProfil.Przekroj_m2, kProfil.MomentJx_m4));
 }
@@ -50,9 +55,7 @@ BENCHMARK(BM_ObliczPrzypadki16m)->Unit(benchmark::kMicrosecond);
 void BM_ObliczPrzypadkiNiezalezne16m(benchmark::State& state) {
   const TAnalizaDanychArkuszy m = Belka16m(1);
   TObliczenia o;
-  double ciezar = 0;
-  o.GenerujTabObl(m.DlugoscBelki, m.TabPodpor, m.TabObcSkupionych, m.TabObcRozlozonych, kProfil.Masa_N_m,
-                  ciezar);
+  GenerujWezly(o, m);
   for (auto _ : state)
     benchmark::DoNotOptimize(o.ObliczPrzypadkiNiezalezne(
         kModulYounga, kProfil.Przekroj_m2, kProfil.MomentJx_m4, m.TabObcSkupionych, m.TabObcRozlozonych));

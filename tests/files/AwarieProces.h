@@ -4,6 +4,7 @@
 // save over one another.
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,6 +120,16 @@ inline int LiczbaPlikow(const std::string& katalog) {
        !blad && it != std::filesystem::directory_iterator(); it.increment(blad))
     ++n;
   return n;
+}
+
+// Fills a file system until no block is left.
+inline void Wypelnij(const std::string& katalog) {
+  const std::string sciezka = katalog + "/wypelnienie";
+  const int fd = ::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  static const char blok[4096] = {};
+  while (fd >= 0 && ::write(fd, blok, sizeof blok) > 0) {
+  }
+  if (fd >= 0) ::close(fd);
 }
 
 }  // namespace travo::test

@@ -83,16 +83,6 @@ TEST(AwarieZapisu, ReadOnlyProjectIsNotReplaced) {
   }
 }
 
-// Fills a file system until no block is left.
-void Wypelnij(const std::string& katalog) {
-  const std::string sciezka = katalog + "/wypelnienie";
-  const int fd = ::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  static const char blok[4096] = {};
-  while (fd >= 0 && ::write(fd, blok, sizeof blok) > 0) {
-  }
-  if (fd >= 0) ::close(fd);
-}
-
 // Child-process codes of the full-disk cases.
 constexpr int kZapisano = 1, kZmieniony = 2, kSmieci = 3, kBezPoprzedniego = 4;
 
@@ -119,7 +109,7 @@ TEST(AwarieZapisu, FullDiskFailsTheSave) {
   };
   const auto nic = [](const std::string&) { return true; };
   const auto pelny = [](const std::string& katalog) {
-    Wypelnij(katalog);
+    test::Wypelnij(katalog);
     return true;
   };
   // Every write past 8 KiB fails as on a full disk (the signal it raises is ignored).

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "files/IODane.h"
+#include "tests/files/AwarieProces.h"
 #include "tests/cli/Program.h"
 #include "tests/cycle/CyklTestowy.h"
 
@@ -20,15 +21,6 @@ constexpr int kNieDaSie = 77;
 
 // Child-process codes.
 enum : int { kPierwszyZapis = 1, kZapisanoNaPelnyDysk, kZmieniony, kSmieci };
-
-void Wypelnij(const std::string& katalog) {
-  const std::string sciezka = katalog + "/wypelnienie";
-  const int fd = ::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  static const char blok[4096] = {};
-  while (fd >= 0 && ::write(fd, blok, sizeof blok) > 0) {
-  }
-  if (fd >= 0) ::close(fd);
-}
 
 // In a child with a mount namespace of its own (so the small file system
 // vanishes with it): a first render and report succeed, the disk is filled,
@@ -44,7 +36,7 @@ int PelnyDysk(const TKatalogRoboczy& k, const std::string& projekt) {
   if (UruchomCli(render, k).Kod != 0 || UruchomCli(raport, k).Kod != 0) return kPierwszyZapis;
   const std::string bajtyPng = ZawartoscPliku(png), bajtyPdf = ZawartoscPliku(pdf);
 
-  Wypelnij(dysk);
+  test::Wypelnij(dysk);
   // Another page and another resolution: files that would differ from the first.
   std::vector<std::string> render2 = render, raport2 = raport;
   render2.insert(render2.end(), {"--page", "0"});
