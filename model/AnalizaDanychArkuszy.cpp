@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/IndeksPozycji.h"
 #include "model/NotaModelu.h"
 #include "model/SortowanieTablic.h"
 #include "model/TekstKomorki.h"
@@ -33,10 +34,6 @@ bool JestPusta(const std::string& komorka) {
 // a 64-bit integer, which makes the row count as out of range.
 bool WspolrzednaKomorki(const std::string& komorka, double& wynik) {
   return ZaokraglijDoCalkowitej(WartoscKomorki(komorka), wynik);
-}
-
-bool TaSamaPozycja(double a, double b) {
-  return std::fabs(a - b) < 1;
 }
 
 // Drops the loads whose merged force cancelled out, keeping the order of the rest.
@@ -70,15 +67,14 @@ void TAnalizaDanychArkuszy::AnalizujArkusze(const TArkuszeWejsciowe& arkusze, bo
 void TAnalizaDanychArkuszy::CzytajPodpory(const TArkusz& a) {
   const double L = DlugoscBelki;
   TabPodpor.clear();
+  TIndeksPozycji indeks;
   for (int w = 1; w < a.LiczbaWierszy(); ++w) {
     const bool utwierdzenie = JestUtwierdzeniem(a.Komorka(0, w));
     double x = 0;
     if (!WspolrzednaKomorki(a.Komorka(1, w), x) || x < 0 || x > L) continue;
     if (JestPusta(a.Komorka(1, w))) continue;
     // The first row at a position wins, with its kind.
-    if (std::any_of(TabPodpor.begin(), TabPodpor.end(),
-                    [x](const auto& p) { return TaSamaPozycja(x, p.x_mm); }))
-      continue;
+    if (indeks.Znajdz(x, 0, false, TabPodpor.size()) != TIndeksPozycji::brak) continue;
     TabPodpor.push_back({x, utwierdzenie});
   }
   SortujTablice(TabPodpor);
@@ -88,6 +84,7 @@ void TAnalizaDanychArkuszy::CzytajObciazeniaSkupione(const TArkusz& a) {
   const double L = DlugoscBelki;
   TabObcSkupionych.clear();
   MaxSilaSkupiona = 0;
+  TIndeksPozycji indeks;
   for (int w = 1; w < a.LiczbaWierszy(); ++w) {
     const bool stale = JestStale(a.Komorka(0, w));
     double x = 0;
@@ -97,12 +94,11 @@ void TAnalizaDanychArkuszy::CzytajObciazeniaSkupione(const TArkusz& a) {
     if (JestPusta(a.Komorka(1, w)) || JestPusta(a.Komorka(2, w))) continue;
 
     // Loads of one kind at one position add up.
-    auto it = std::find_if(TabObcSkupionych.begin(), TabObcSkupionych.end(),
-                           [&](const auto& o) { return TaSamaPozycja(x, o.x_mm) && o.stale == stale; });
+    const std::size_t i = indeks.Znajdz(x, 0, stale, TabObcSkupionych.size());
     double m = 0;
-    if (it != TabObcSkupionych.end()) {
-      it->sila_N += P;
-      m = std::fabs(it->sila_N);
+    if (i != TIndeksPozycji::brak) {
+      TabObcSkupionych[i].sila_N += P;
+      m = std::fabs(TabObcSkupionych[i].sila_N);
     } else {
       TabObcSkupionych.push_back({x, P, stale});
       m = std::fabs(P);
@@ -118,6 +114,7 @@ void TAnalizaDanychArkuszy::CzytajObciazeniaRozlozone(const TArkusz& a) {
   const double L = DlugoscBelki;
   TabObcRozlozonych.clear();
   MaxSilaRozlozona = 0;
+  TIndeksPozycji indeks;
   for (int w = 1; w < a.LiczbaWierszy(); ++w) {
     const bool stale = JestStale(a.Komorka(0, w));
     double x = 0;
@@ -130,13 +127,11 @@ void TAnalizaDanychArkuszy::CzytajObciazeniaRozlozone(const TArkusz& a) {
     if (!calkowite || x < 0 || x > L || std::fabs(P) <= kMinSila_N || szer < 0) continue;
     if (JestPusta(a.Komorka(1, w)) || JestPusta(a.Komorka(2, w))) continue;  // an empty width means 0
 
-    auto it = std::find_if(TabObcRozlozonych.begin(), TabObcRozlozonych.end(), [&](const auto& o) {
-      return TaSamaPozycja(x, o.x_mm) && o.stale == stale && TaSamaPozycja(szer, o.szerokosc_mm);
-    });
+    const std::size_t i = indeks.Znajdz(x, szer, stale, TabObcRozlozonych.size());
     double m = 0;
-    if (it != TabObcRozlozonych.end()) {
-      it->sila_N += P;
-      m = std::fabs(it->sila_N);
+    if (i != TIndeksPozycji::brak) {
+      TabObcRozlozonych[i].sila_N += P;
+      m = std::fabs(TabObcRozlozonych[i].sila_N);
     } else {
       TabObcRozlozonych.push_back({x, P, szer, stale});
       m = std::fabs(P);
