@@ -16,7 +16,8 @@ class TIndeksPozycji {
  public:
   // Index of the row with this key, or `brak` after remembering `nowy` for it.
   std::size_t Znajdz(double x_mm, double szerokosc_mm, bool stale, std::size_t nowy) {
-    const auto [it, wstawiony] = indeks_.try_emplace(Klucz{Calkowita(x_mm), Calkowita(szerokosc_mm), stale}, nowy);
+    const auto [it, wstawiony] =
+        indeks_.try_emplace(Klucz{Calkowita(x_mm), Calkowita(szerokosc_mm), stale}, nowy);
     return wstawiony ? brak : it->second;
   }
 

@@ -43,9 +43,13 @@ TFormMain::TFormMain(TSrodowiskoOkna srodowisko, QWidget* rodzic)
   }
   Cykl.Obliczenia.EchoObliczen = srodowisko_.EchoObliczen;
   Cykl.Zasobnik = srodowisko_.Zasobnik;
-  // Between two profile evaluations the window stays responsive; whatever
-  // runs then and asks for a cycle finds TrwaAktualizacja set.
-  Cykl.PrzetworzZdarzenia = [] { QCoreApplication::processEvents(); };
+  // A long profile search keeps the window responsive between two
+  // evaluations; whatever runs then and asks for a cycle finds TrwaAktualizacja
+  // set. A short one does not stop for events: each stop would repaint the
+  // window mid-search, costing more than the search, and show the emptied note.
+  Cykl.PrzetworzZdarzenia = [this] {
+    if (zegarCyklu_.elapsed() >= ZdarzeniaPoCzasie_ms) QCoreApplication::processEvents();
+  };
   Kolory = KoloryKoszulki(koszulki_->AktywnaKoszulka(), koszulki_->PaletaSystemowa());
   UtworzKontrolki();
   PolaczZdarzenia();

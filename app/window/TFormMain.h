@@ -3,6 +3,7 @@
 // binds these controls to plain data and runs the window-free update cycle.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <functional>
@@ -61,6 +62,8 @@ inline constexpr const char* kTytulOkna = "TORVEN KALDEXION TRAVO";
 // Text of the menu strip before any translation.
 inline constexpr const char* kNapisMenu = "  Plik   Konfiguracja   Koszulka   Pomoc";
 inline constexpr const char* kKomunikatBazyDanych = "Nie odczytano poprawnie pliku bazy danych";
+// How long a profile search runs before it lets the window handle events [ms].
+inline constexpr qint64 kZdarzeniaPoCzasie_ms = 50;
 
 class TFormMain : public QMainWindow {
   Q_OBJECT
@@ -103,6 +106,8 @@ class TFormMain : public QMainWindow {
   const TRekordBazyDanych& ParametrySzyny() const { return Cykl.ParametrySzyny; }
   // Number of update cycles that ran (not those that returned at once).
   int LiczbaCykli() const { return liczbaCykli_; }
+  // How long a profile search runs before it handles events [ms].
+  qint64 ZdarzeniaPoCzasie_ms = kZdarzeniaPoCzasie_ms;
 
   // State of the window: the update cycle with its flags (BlokadaStartowa,
   // TrwaAktualizacja, BezOdswiezania), the input tables, the catalogue, the
@@ -269,6 +274,7 @@ class TFormMain : public QMainWindow {
   std::map<QListWidget*, std::vector<bool>> zaznaczeniaList_;  // ticks of each list at the last cycle
   bool rysunekZalegly_ = false;  // the drawing panel changed size or page while a cycle ran
   int liczbaCykli_ = 0;
+  QElapsedTimer zegarCyklu_;  // since the start of the running cycle
 };
 
 }  // namespace travo

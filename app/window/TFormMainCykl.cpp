@@ -68,6 +68,7 @@ void TFormMain::JedenCykl() {
   RichEditNotaObliczeniowa->clear();
   LabeledEditSzyna->clear();
 
+  zegarCyklu_.start();
   const TWynikAktualizacji wynik = Cykl.Aktualizacja(Arkusze);
   if (wynik == TWynikAktualizacji::BrakProfili) {
     BrakProfili();

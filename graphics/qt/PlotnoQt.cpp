@@ -42,6 +42,21 @@ TPlotnoQt::~TPlotnoQt() {
   if (painter_.isActive()) painter_.end();
 }
 
+QSize TPlotnoQt::RozmiarTekstu(const QString& tekst) {
+  const QFont f = CzcionkaQt();
+  if (f != czcionkaMiar_ || miary_.isEmpty()) {
+    const QFontMetrics fm(f, &obraz_);
+    czcionkaMiar_ = f;
+    miary_.clear();
+    miary_.insert(QString(), QSize(0, fm.height()));
+    wzniesienie_ = fm.ascent();
+  }
+  auto it = miary_.constFind(tekst);
+  if (it != miary_.constEnd()) return *it;
+  return *miary_.insert(
+      tekst, QSize(QFontMetrics(f, &obraz_).horizontalAdvance(tekst), miary_.value(QString()).height()));
+}
+
 QFont TPlotnoQt::CzcionkaQt() {
   if (rodzina_.isEmpty() || nazwa_ != Czcionka.Nazwa) {
     nazwa_ = Czcionka.Nazwa;
@@ -121,26 +136,26 @@ void TPlotnoQt::Tekst(int x, int y, const std::string& tekst) {
   if (!painter_.isActive()) return;
   const QString t = Q(tekst);
   const QFont f = CzcionkaQt();
-  const QFontMetrics fm(f, &obraz_);
+  const QSize rozmiar = RozmiarTekstu(t);
   painter_.save();
   painter_.translate(x, y);
   // Turned by 90°: the text reads upwards from the reference corner.
   if (Czcionka.Obrocona) painter_.rotate(-90);
-  painter_.fillRect(QRect(0, 0, fm.horizontalAdvance(t), fm.height()), Q(Pedzel.Kolor));
+  painter_.fillRect(QRect(QPoint(0, 0), rozmiar), Q(Pedzel.Kolor));
   painter_.setFont(f);
   painter_.setPen(Q(Czcionka.Kolor));
   painter_.setBackgroundMode(Qt::TransparentMode);
-  painter_.drawText(0, fm.ascent(), t);
+  painter_.drawText(0, wzniesienie_, t);
   painter_.restore();
 }
 
 int TPlotnoQt::SzerokoscTekstu(const std::string& tekst) {
-  return QFontMetrics(CzcionkaQt(), &obraz_).horizontalAdvance(Q(tekst));
+  return RozmiarTekstu(Q(tekst)).width();
 }
 
 int TPlotnoQt::WysokoscTekstu(const std::string&) {
   // The height of a text cell is the font's, whatever the letters.
-  return QFontMetrics(CzcionkaQt(), &obraz_).height();
+  return RozmiarTekstu(QString()).height();
 }
 
 }  // namespace travo

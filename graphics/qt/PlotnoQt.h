@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -45,6 +46,8 @@ class TPlotnoQt final : public TPlotno {
 
  private:
   void UstawPioro(bool zPedzlem);
+  // Width and height of a text in the current font, measured once per font.
+  QSize RozmiarTekstu(const QString& tekst);
 
   // What the painter was last given by UstawPioro: a diagram of thousands of
   // short lines then sets its pen once, not once per line.
@@ -61,6 +64,11 @@ class TPlotnoQt final : public TPlotno {
   int rozdzielczosc_;
   std::string nazwa_;  // last face asked for
   QString rodzina_;    // and the family that draws it
+  // Measured texts of the font `czcionkaMiar_` (shaping a text is slow, and
+  // the labels measure each text several times while they are placed).
+  QFont czcionkaMiar_;
+  QHash<QString, QSize> miary_;
+  int wzniesienie_ = 0;  // ascent of that font
 };
 
 }  // namespace travo

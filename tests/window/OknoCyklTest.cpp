@@ -157,6 +157,8 @@ TEST_F(Cykl, UnusableSupportsOrLengthWriteTheGeometryMessage) {
 
 TEST_F(Cykl, CyclesAskedForDuringASearchWaitForItsEnd) {
   Strona(1);
+  // A search as long as a slow machine's: events are handled from its first evaluation.
+  okno->ZdarzeniaPoCzasie_ms = 0;
   okno->SpeedButtonWszystkieSzyny->click();
   UstawBelke(Belka("16000", {{"przegub", "0"}, {"przegub", "16000"}}, {{"stałe", "8000", "99999"}}));
   ASSERT_FALSE(okno->Cykl.Wybor.Znaleziony);
@@ -196,6 +198,20 @@ TEST_F(Cykl, CyclesAskedForDuringASearchWaitForItsEnd) {
   okno->Aktualizacja();
   EXPECT_FALSE(wywolano);
   EXPECT_FALSE(okno->Cykl.BezOdswiezania);
+  QTRY_VERIFY(wywolano);
+}
+
+// A search shorter than a frame does not stop for events: a stop would
+// repaint the window with the note emptied for the search.
+TEST_F(Cykl, AShortSearchHandlesNoEvents) {
+  Strona(1);
+  okno->SpeedButtonWszystkieSzyny->click();
+  UstawBelke(Belka("1200", {{"przegub", "0"}, {"przegub", "1200"}}, {{"stałe", "600", "500"}}));
+  bool wywolano = false;
+  QTimer::singleShot(0, okno.get(), [&] { wywolano = true; });
+  okno->Aktualizacja();
+  EXPECT_FALSE(wywolano);
+  EXPECT_FALSE(Nota().isEmpty());
   QTRY_VERIFY(wywolano);
 }
 

@@ -1,0 +1,148 @@
+// The path the user waits for in the real main window: a key typed into the
+// point-load table, the update cycle it starts, and the repaint of the window
+// until the drawing panel has been painted (offscreen platform, 1920 × 1080,
+// results page). One repetition is one key press; the statistics give the
+// median and the 95th percentile of the presses.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/settings/Koszulki.h"
+#include "app/window/TFormMain.h"
+#include "app/window/TSiatkaArkusza.h"
+#include "bench/cycle/BelkiOkna.h"
+#include "graphics/qt/CzcionkiQt.h"
+
+namespace travo {
+namespace {
+
+// Settings and the working project go to a temporary place, never the user's.
+QApplication& Aplikacja() {
+  static int argc = 1;
+  static char nazwa[] = "bench_okno";
+  static char* argv[] = {nazwa, nullptr};
+  static QApplication* app = [] {
+    static QTemporaryDir konfiguracja, dane;
+    setenv("XDG_CONFIG_HOME", konfiguracja.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_DATA_HOME", dane.path().toLocal8Bit().constData(), 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    auto* a = new QApplication(argc, argv);
+    ZarejestrujCzcionkiTahoma();
+    return a;
+  }();
+  return *app;
+}
+
+// The main window on the shipped catalogue with every profile ticked, the
+// beam in its tables, the results page showing and the cursor on the force
+// of the first point load.
+struct TOkno {
+  std::unique_ptr<TKoszulki> koszulki;
+  std::unique_ptr<TFormMain> okno;
+  bool dopisany = false;  // the force currently carries the extra digit
+
+  explicit TOkno(const TArkuszeWejsciowe& belka) {
+    Aplikacja();
+    koszulki = std::make_unique<TKoszulki>();
+    TSrodowiskoOkna s;
+    s.KatalogProgramu = TRAVO_BIN_DIR;
+    s.Koszulki = koszulki.get();
+    s.Komunikat = [](const QString&) {};
+    okno = std::make_unique<TFormMain>(std::move(s));
+    okno->resize(1920, 1080);
+    okno->show();
+    okno->activateWindow();
+    if (!QTest::qWaitForWindowExposed(okno.get())) std::abort();
+    QListWidget* profile = okno->CheckListBoxSzynyMontazowe;
+    for (int i = 0; i < profile->count(); ++i) profile->item(i)->setCheckState(Qt::Checked);
+    okno->PageControl->setCurrentIndex(1);
+    TProjekt p = okno->Projekt();
+    TArkuszeWejsciowe a = belka;
+    // The tables keep their headings in row 0.
+    const TArkuszeWejsciowe nowe = NoweArkuszeWejsciowe();
+    const std::pair<TArkusz*, const TArkusz*> tabele[] = {
+        {&a.StringGridPodpory, &nowe.StringGridPodpory},
+        {&a.StringGridObciazenieSkupione, &nowe.StringGridObciazenieSkupione},
+        {&a.StringGridObciazenieRozlozone, &nowe.StringGridObciazenieRozlozone}};
+    for (const auto& [t, n] : tabele)
+      for (int k = 0; k < n->LiczbaKolumn(); ++k) t->UstawKomorke(k, 0, n->Komorka(k, 0));
+    p.Arkusze = a;
+    okno->UstawProjekt(p);
+    okno->Aktualizacja();
+    TSiatkaArkusza* siatka = okno->StringGridObciazenieSkupione;
+    siatka->setFocus(Qt::OtherFocusReason);
+    siatka->UstawKursor({2, 1});
+    QCoreApplication::processEvents();
+  }
+
+  // One key press: a digit appended to the force, or taken away again, so
+  // that the beam changes at every press; then every event it caused,
+  // the repaint included.
+  void Klawisz() {
+    QWidget* cel = QApplication::focusWidget();
+    if (dopisany)
+      QTest::keyClick(cel, Qt::Key_Backspace);
+    else
+      QTest::keyClick(cel, '5');
+    dopisany = !dopisany;
+    QCoreApplication::processEvents();
+  }
+};
+
+double Percentyl95(const std::vector<double>& v) {
+  std::vector<double> s = v;
+  std::sort(s.begin(), s.end());
+  return s.empty()
+             ? 0
+             : s[std::min(s.size() - 1, static_cast<std::size_t>(0.95 * static_cast<double>(s.size())))];
+}
+
+void KlawiszWOknie(benchmark::State& state, TOkno& okno) {
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    okno.Klawisz();
+    state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) * 1e-9);
+  }
+  state.counters["wezly"] = okno.okno->Cykl.Obliczenia.LiczbaWezlowObl;
+  state.counters["znaleziony"] = okno.okno->Cykl.Wybor.Znaleziony;
+}
+
+void BM_Okno16mNicNiePrzechodzi(benchmark::State& state) {
+  static TOkno okno(Belka16m(1000));
+  KlawiszWOknie(state, okno);
+}
+
+void BM_Okno1200Typowy(benchmark::State& state) {
+  static TOkno okno(Belka1200());
+  KlawiszWOknie(state, okno);
+}
+
+BENCHMARK(BM_Okno16mNicNiePrzechodzi)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(100)
+    ->ComputeStatistics("p95", Percentyl95)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Okno1200Typowy)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(100)
+    ->ComputeStatistics("p95", Percentyl95)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace travo
+BENCHMARK_MAIN();
