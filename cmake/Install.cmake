@@ -14,6 +14,10 @@ foreach(program travo travo-cli)
   endif()
 endforeach()
 install(TARGETS ${travo_programy} RUNTIME DESTINATION ${TRAVO_KATALOG_PROGRAMU})
+# travo-cli starts it for render and report; it has no launcher of its own.
+if(TARGET travo-cli-rysunki)
+  install(TARGETS travo-cli-rysunki RUNTIME DESTINATION ${TRAVO_KATALOG_PROGRAMU})
+endif()
 
 # Catalogue, start file, language files and manuals, as the build puts them beside the executables.
 install(FILES

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -335,6 +337,34 @@ TEST(CliWywolanie, HelpNamesEveryCommandAndOption) {
   for (const char* s : {"note", "json", "--catalogue", "--profile", "--full", "--page", "--echo",
                         "--decimal-separator", "--variable-loads", "ECHO", "LOG", "Exit status", "null"})
     EXPECT_THAT(w.Wyjscie, ::testing::HasSubstr(s));
+}
+
+// The commands without pictures start without the GUI libraries; render and
+// report are handed to the drawing program beside travo-cli, and without it
+// they fail with a message instead of doing something else.
+TEST(CliWywolanie, NoGuiLibraryForTheCommandsWithoutPictures) {
+  TKatalogRoboczy k("lekki");
+  const std::string biblioteki = k.Plik("ldd.txt");
+  ASSERT_EQ(std::system(("ldd " + Cytat(TRAVO_CLI) + " >" + Cytat(biblioteki)).c_str()), 0);
+  const std::string lista = ZawartoscPliku(biblioteki);
+  EXPECT_THAT(lista, ::testing::HasSubstr("libQt6Core"));
+  for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libGL", "libX11"})
+    EXPECT_THAT(lista, ::testing::Not(::testing::HasSubstr(gui)));
+
+  // A copy of travo-cli alone in a folder: note works, report says what is missing.
+  const std::filesystem::path sam = k.Sciezka() / "sam" / "travo-cli";
+  std::filesystem::create_directories(sam.parent_path());
+  std::filesystem::copy_file(TRAVO_CLI, sam);
+  for (const char* plik : {"ProfilesBase.DAT"})
+    std::filesystem::copy_file(std::filesystem::path(TRAVO_CLI).parent_path() / plik, sam.parent_path() / plik);
+  const std::string polecenie = "cd " + Cytat(k.Sciezka().string()) + " && " + Cytat(sam.string());
+  EXPECT_EQ(std::system((polecenie + " note " + Cytat(kEstakada) + " >/dev/null 2>&1").c_str()), 0);
+  const std::string bledy = k.Plik("bledy.txt");
+  const int status =
+      std::system((polecenie + " report " + Cytat(kEstakada) + " x.pdf >/dev/null 2>" + Cytat(bledy)).c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_THAT(ZawartoscPliku(bledy), ::testing::HasSubstr("cannot start"));
+  EXPECT_FALSE(std::filesystem::exists(k.Sciezka() / "x.pdf"));
 }
 
 TEST(CliWywolanie, EchoFilesAreWrittenOnlyWhenAskedFor) {
