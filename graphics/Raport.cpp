@@ -53,7 +53,7 @@ constexpr double kKolumnaStopki = 3;
 }  // namespace
 
 int RozmiarCzcionkiDrukarki(int dpiY) {
-  return dpiY / 20;
+  return (dpiY + 10) / 20;
 }
 
 TRaport::TRaport(TUrzadzenieWydruku& urzadzenie, TModulRysunku& drukarka, TDaneRaportu& dane,

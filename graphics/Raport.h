@@ -27,7 +27,9 @@ inline constexpr const char* kRysunekModelu = "model";
 inline constexpr const char* kRysunekUgiec = "deflection";
 inline constexpr const char* kRysunekNaprezen = "stress";
 
-// Font size of the print module for a printer of `dpiY` dots per inch: dpi div 20 points.
+// Font size of the print module for a printer of `dpiY` dots per inch: dpi / 20
+// points to the nearest whole point, so that the text is about 1/15 inch high
+// on paper also where dpi is no multiple of 20 (72 dpi: 4 points, not 3).
 int RozmiarCzcionkiDrukarki(int dpiY);
 
 // One print job from the first page to the last; the caller owns the document

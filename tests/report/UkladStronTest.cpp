@@ -311,6 +311,9 @@ TEST_F(Raport, PrintedSymbolsKeepTheirSizeOnPaperAtAnyResolution) {
     }
     EXPECT_GT(groty, 10);
     EXPECT_EQ(podpory, 3) << "the pinned support in each drawing";
+    // The labels' text about 1/15 inch high on paper, as at 300 and 600 dpi.
+    const int wysokosc = PikseleCzcionki(modul.RozmiarCzcionki(), 96);
+    EXPECT_NEAR(Milimetry(wysokosc, dpi), 25.4 / 15, 0.12 * 25.4 / 15);
   }
   // The screen keeps its pixels.
   const TModulRysunku ekran = TModulRysunku::Ekranowy();
