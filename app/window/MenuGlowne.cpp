@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QStringList>
+#include <algorithm>
 
 namespace travo {
 
@@ -61,6 +63,25 @@ int PrzesuniecieMenu(TMenuPaska menu, const TGraniceMenu& g) {
       return g.w3;
   }
   return 0;
+}
+
+std::array<char, 4> MnemonikiMenu(const QString& tekst) {
+  std::array<char, 4> klawisze{};
+  std::size_t n = 0;
+  for (const QString& slowo : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (n == klawisze.size()) break;
+    for (const QChar z : slowo) {
+      const char c = z.toUpper().toLatin1();
+      const bool znak = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+      if (znak && std::find(klawisze.begin(), klawisze.begin() + static_cast<long>(n), c) ==
+                      klawisze.begin() + static_cast<long>(n)) {
+        klawisze[n] = c;
+        break;
+      }
+    }
+    ++n;
+  }
+  return klawisze;
 }
 
 }  // namespace travo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 class QFont;
 
@@ -38,5 +39,11 @@ TMenuPaska MenuPodKursorem(int x, const TGraniceMenu& g);
 
 // Left edge of a menu's pop-up, relative to the window's outer left edge + 5.
 int PrzesuniecieMenu(TMenuPaska menu, const TGraniceMenu& g);
+
+// The Alt+letter keys of the strip's four menus, in strip order: for each word
+// of the menu text the first letter A–Z or digit (any case, taken upper-case)
+// that no earlier word uses, so that words with one initial ("Konfiguracja",
+// "Koszulka") still get keys of their own; 0 for a word with none left.
+std::array<char, 4> MnemonikiMenu(const QString& tekst);
 
 }  // namespace travo

@@ -110,14 +110,20 @@ void TPoleceniaOkna::UtworzMenu() {
     return a;
   };
   PopupMenuPlik = menu("PopupMenuPlik");
-  pozycja(PopupMenuPlik, "Nowy", "Nowy", [this] { NowyClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-  pozycja(PopupMenuPlik, "Otwrz", "Otwórz", [this] { OtwrzClick(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-  pozycja(PopupMenuPlik, "Zapisz", "Zapisz", [this] { ZapiszClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  pozycja(PopupMenuPlik, "Zapiszjako", "Zapisz jako...", [this] { ZapiszjakoClick(); },
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  pozycja(PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  pozycja(
+      PopupMenuPlik, "Nowy", "Nowy", [this] { NowyClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+  pozycja(
+      PopupMenuPlik, "Otwrz", "Otwórz", [this] { OtwrzClick(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+  pozycja(
+      PopupMenuPlik, "Zapisz", "Zapisz", [this] { ZapiszClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  pozycja(
+      PopupMenuPlik, "Zapiszjako", "Zapisz jako...", [this] { ZapiszjakoClick(); },
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  pozycja(
+      PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
   PopupMenuPlik->addSeparator();
-  pozycja(PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  pozycja(
+      PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   PopupMenuKonfiguracja = menu("PopupMenuKonfiguracja");
   pozycja(PopupMenuKonfiguracja, "MenuZmianawersjijezykowej", "Zmiana wersji językowej",
@@ -141,7 +147,8 @@ void TPoleceniaOkna::UtworzMenu() {
   }
 
   PopupMenuPomoc = menu("PopupMenuPomoc");
-  pozycja(PopupMenuPomoc, "Pomoc", "Pomoc", [this] { PomocClick(); }, QKeySequence(Qt::Key_F1));
+  pozycja(
+      PopupMenuPomoc, "Pomoc", "Pomoc", [this] { PomocClick(); }, QKeySequence(Qt::Key_F1));
   pozycja(PopupMenuPomoc, "Oprogramie", "O programie", [this] { OprogramieClick(); });
 
   for (QMenu* m : {PopupMenuPlik, PopupMenuKonfiguracja, PopupMenuKoszulka, PopupMenuPomoc})
@@ -153,6 +160,26 @@ void TPoleceniaOkna::UtworzMenu() {
   f10->setShortcutContext(Qt::WindowShortcut);
   connect(f10, &QAction::triggered, this, [this] { OtworzMenu(TMenuPaska::Plik); });
   okno_.addAction(f10);
+  constexpr TMenuPaska kMenu[] = {TMenuPaska::Plik, TMenuPaska::Konfiguracja, TMenuPaska::Koszulka,
+                                  TMenuPaska::Pomoc};
+  for (int i = 0; i < 4; ++i) {
+    mnemoniki_[i] = new QAction(this);
+    mnemoniki_[i]->setObjectName(QStringLiteral("ActionMenuMnemonik%1").arg(i + 1));
+    mnemoniki_[i]->setShortcutContext(Qt::WindowShortcut);
+    const TMenuPaska m = kMenu[i];
+    connect(mnemoniki_[i], &QAction::triggered, this, [this, m] { OtworzMenu(m); });
+    okno_.addAction(mnemoniki_[i]);
+  }
+  UstawMnemoniki();
+}
+
+void TPoleceniaOkna::UstawMnemoniki() {
+  const std::array<char, 4> klawisze = MnemonikiMenu(okno_.NapisMenu);
+  for (std::size_t i = 0; i < klawisze.size(); ++i) {
+    if (mnemoniki_[i] == nullptr) continue;
+    mnemoniki_[i]->setShortcut(klawisze[i] == 0 ? QKeySequence()
+                                                : QKeySequence(Qt::ALT | static_cast<Qt::Key>(klawisze[i])));
+  }
 }
 
 TMenuPaska TPoleceniaOkna::MenuDlaKlikniecia(int x) const {

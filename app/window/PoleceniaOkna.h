@@ -14,6 +14,7 @@
 #include "app/window/MenuGlowne.h"
 
 class QDialog;
+class QAction;
 class QMenu;
 class QUrl;
 
@@ -74,6 +75,9 @@ class TPoleceniaOkna : public QObject {
   // Pops a menu below its word on the strip: F10 opens "Plik", and Left and
   // Right in an open menu move to the neighbouring one, as on a menu bar.
   void OtworzMenu(TMenuPaska menu);
+  // Gives the strip's menus their Alt+letter keys for the current menu text
+  // (called again whenever the text is translated).
+  void UstawMnemoniki();
 
   void NowyClick();
   void OtwrzClick();
@@ -116,6 +120,7 @@ class TPoleceniaOkna : public QObject {
   TModulRysunku modulDrukarki_ = TModulRysunku::Drukarki();
   TWynikWydruku ostatniWydruk_ = TWynikWydruku::Anulowano;
   std::string biezacyPlik_;
+  QAction* mnemoniki_[4] = {};  // Alt+letter of each menu of the strip
 };
 
 // The commands attached to a window, or null.

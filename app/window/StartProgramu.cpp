@@ -98,6 +98,7 @@ void TProgram::PoTlumaczeniu() {
   // The menu strip's hit test follows the translated text.
   FormMain->NapisMenu = Q(Tlumaczenie->NapisMenu());
   FormMain->StatusBarMenu->UstawTekst(FormMain->NapisMenu);
+  if (Polecenia) Polecenia->UstawMnemoniki();
   if (FormRoboczy) FormRoboczy->Odswiez();
   // The note is composed from the catalogue: write it again in the new language.
   FormMain->Aktualizacja();

@@ -41,6 +41,22 @@ TEST(PrzerwyMenuTest, GapsOfOtherTexts) {
   EXPECT_EQ(SrodekPrzerwy(QString(), 1), 0);
 }
 
+// Each menu of the strip gets an Alt+letter of its own in every shipped language.
+TEST(MnemonikiMenuTest, OneLetterPerMenuWithoutClashes) {
+  const struct {
+    const char* tekst;
+    std::array<char, 4> klawisze;
+  } przypadki[] = {
+      {"  Plik   Konfiguracja   Koszulka   Pomoc", {'P', 'K', 'O', 'M'}},
+      {"  File   Configuration   Skin   Help", {'F', 'C', 'S', 'H'}},
+      {"  Datei   Konfiguration   Design   Hilfe", {'D', 'K', 'E', 'H'}},
+      // Letters outside A–Z are passed over; a word with nothing left gets no key.
+      {"Łódź Ab A B", {'D', 'A', 0, 'B'}},
+      {"", {0, 0, 0, 0}},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(MnemonikiMenu(QString::fromUtf8(p.tekst)), p.klawisze) << p.tekst;
+}
+
 TEST(PrzerwyMenuTest, MenuUnderTheMouse) {
   const TGraniceMenu g{40, 120, 190};
   struct Przypadek {

@@ -130,7 +130,9 @@ TEST_F(PoleceniaTest, OpeningAFileThatIsNoProjectSaysSoAndKeepsTheProject) {
 
 TEST_F(PoleceniaTest, FileDialogsStartInTheFolderLastUsedAlsoInTheNextRun) {
   Uruchom();
-  auto polecenie = [this](const char* pozycja) { Pozycja(program_->Polecenia->PopupMenuPlik, pozycja)->trigger(); };
+  auto polecenie = [this](const char* pozycja) {
+    Pozycja(program_->Polecenia->PopupMenuPlik, pozycja)->trigger();
+  };
   rejestr_.PlikZapisu = Plik("pierwszy.TRV");
   polecenie("Zapisz");
   polecenie("Otwórz");  // cancelled: nothing remembered changes
@@ -174,10 +176,14 @@ TEST_F(PoleceniaTest, ShortcutKeysRunTheirCommands) {
   EXPECT_EQ(o.Projekt().Autor, "Z klawiatury");
 
   const std::pair<const char*, QKeySequence> skroty[] = {
-      {"Nowy", QKeySequence(Qt::CTRL | Qt::Key_N)},       {"Otwórz", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},     {"Zapisz jako...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-      {"Drukuj", QKeySequence(Qt::CTRL | Qt::Key_P)},     {"Koniec", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
-  for (const auto& [pozycja, skrot] : skroty) EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPlik, pozycja)->shortcut(), skrot);
+      {"Nowy", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"Otwórz", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"Zapisz jako...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {"Drukuj", QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {"Koniec", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+  for (const auto& [pozycja, skrot] : skroty)
+    EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPlik, pozycja)->shortcut(), skrot);
   EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPomoc, "Pomoc")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
@@ -200,6 +206,17 @@ TEST_F(PoleceniaTest, F10OpensTheFileMenuAndArrowsMoveAlongTheStrip) {
   QTRY_VERIFY(pol.PopupMenuPomoc->isVisible());
   EXPECT_FALSE(pol.PopupMenuPlik->isVisible());
   pol.PopupMenuPomoc->hide();
+
+  // Alt+letter opens each menu, Konfiguracja and Koszulka by different letters.
+  const std::pair<char, QMenu*> mnemoniki[] = {{'P', pol.PopupMenuPlik},
+                                               {'K', pol.PopupMenuKonfiguracja},
+                                               {'O', pol.PopupMenuKoszulka},
+                                               {'M', pol.PopupMenuPomoc}};
+  for (const auto& [litera, menu] : mnemoniki) {
+    QTest::keyClick(&o, static_cast<Qt::Key>(litera), Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+  }
 }
 
 TEST_F(PoleceniaTest, TheReportFooterNamesTheFileLastOpenedOrSaved) {
