@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include "app/settings/KoloryKoszulki.h"
+#include "app/window/HistoriaOkna.h"
 #include "app/window/Kontrolki.h"
 #include "app/window/TFormMain.h"
 #include "app/window/TPasekTekstowy.h"
@@ -118,6 +119,7 @@ void TPoleceniaOkna::UtworzMenu() {
   pozycja(PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
   PopupMenuPlik->addSeparator();
   pozycja(PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  if (okno_.Historia) okno_.Historia->DodajDoMenu(PopupMenuPlik);
 
   PopupMenuKonfiguracja = menu("PopupMenuKonfiguracja");
   pozycja(PopupMenuKonfiguracja, "MenuZmianawersjijezykowej", "Zmiana wersji językowej",
