@@ -157,6 +157,12 @@ bool TSiatkaArkusza::ObsluzNacisniecie(QKeyEvent* zdarzenie) {
     return true;
   }
   if (nacisniecie.Ctrl && nacisniecie.Klawisz == TKlawisz::Delete && UsunZaznaczoneWiersze()) return true;
+  // Shift with Up or Down widens the selection; the rows are the toolkit's then,
+  // so a selection reaching the last row adds no row and hands no focus on.
+  const bool shift = (zdarzenie->modifiers() & Qt::ShiftModifier) != 0;
+  if (shift &&
+      (nacisniecie.Klawisz == TKlawisz::StrzalkaWDol || nacisniecie.Klawisz == TKlawisz::StrzalkaWGore))
+    return false;
   if (nacisniecie.Klawisz != TKlawisz::Inny && kursor.Wiersz >= 0) {
     // The rules run on a copy: an open editor must be closed before its row
     // can move, and it stays open when no rule acts.

@@ -41,6 +41,8 @@ TEST_F(Schowek, CopyOfTheSupportsTableGivesRowsWithTheirKindWords) {
   Idz(s, 1, 1);
   Klawisz(Qt::Key_Down, Qt::ShiftModifier);
   Klawisz(Qt::Key_Down, Qt::ShiftModifier);
+  Klawisz(Qt::Key_Down, Qt::ShiftModifier);  // at the last row: no row is added, the selection stays
+  EXPECT_EQ(s->Arkusz().LiczbaWierszy(), 4);
   Klawisz(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Tekst(), QStringLiteral("przegub\t100\nutwierdzenie\t1100\nprzegub\t600,5\n"));
   // Shift+click widens a selection of the point loads; one column copies alone.
