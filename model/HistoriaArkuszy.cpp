@@ -40,12 +40,13 @@ std::optional<TGrupaPisania> GrupaOpisow(const TOpisyObiektu& a, const TOpisyObi
   return grupa;
 }
 
-}  // namespace
-
-std::optional<TGrupaPisania> GrupaPisania(const TStanEdycji& przed, const TStanEdycji& po) {
+// The grouping rule over the tables as the history keeps them, without copies.
+std::optional<TGrupaPisania> Grupa(const std::array<const TArkusz*, 4>& przed,
+                                   const TOpisyObiektu& opisyPrzed, const TStanEdycji& po) {
   std::optional<TGrupaPisania> grupa;
-  for (TRodzajTabeli r : kTabele) {
-    const TArkusz& a = Arkusz(przed.Arkusze, r);
+  for (std::size_t i = 0; i < std::size(kTabele); ++i) {
+    const TRodzajTabeli r = kTabele[i];
+    const TArkusz& a = *przed[i];
     const TArkusz& b = Arkusz(po.Arkusze, r);
     if (a == b) continue;
     const std::optional<TKursor> komorka = JednaRoznica(a, b);
@@ -53,8 +54,16 @@ std::optional<TGrupaPisania> GrupaPisania(const TStanEdycji& przed, const TStanE
     if (po.Miejsce != TMiejsceEdycji{r, *komorka}) return std::nullopt;
     grupa = TGrupaPisania{TGrupaPisania::TPole::Tabela, r, *komorka};
   }
-  if (przed.Opisy == po.Opisy) return grupa;
-  return grupa ? std::nullopt : GrupaOpisow(przed.Opisy, po.Opisy);
+  if (opisyPrzed == po.Opisy) return grupa;
+  return grupa ? std::nullopt : GrupaOpisow(opisyPrzed, po.Opisy);
+}
+
+}  // namespace
+
+std::optional<TGrupaPisania> GrupaPisania(const TStanEdycji& przed, const TStanEdycji& po) {
+  std::array<const TArkusz*, 4> tabele{};
+  for (std::size_t i = 0; i < std::size(kTabele); ++i) tabele[i] = &Arkusz(przed.Arkusze, kTabele[i]);
+  return Grupa(tabele, przed.Opisy, po);
 }
 
 THistoriaArkuszy::THistoriaArkuszy(std::size_t glebokosc, std::size_t budzet)
@@ -103,7 +112,9 @@ bool THistoriaArkuszy::Zapisz(TStanEdycji stan, bool osobnyKrok) {
     UstawMiejsce(stan.Miejsce);
     return false;
   }
-  const std::optional<TGrupaPisania> grupa = osobnyKrok ? std::nullopt : GrupaPisania(Stan(biezacy_), stan);
+  std::array<const TArkusz*, 4> tabele{};
+  for (std::size_t i = 0; i < tabele.size(); ++i) tabele[i] = biezacy_.Tabele[i].get();
+  const std::optional<TGrupaPisania> grupa = osobnyKrok ? std::nullopt : Grupa(tabele, biezacy_.Opisy, stan);
   naprzod_.clear();
   if (grupa && grupa == otwartaGrupa_ && !wstecz_.empty()) {
     // The step before the run stays as it is; the run's state replaces the current one.

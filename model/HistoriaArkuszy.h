@@ -68,8 +68,10 @@ std::optional<TGrupaPisania> GrupaPisania(const TStanEdycji& przed, const TStanE
 // cells (projects of thousands of rows), the oldest steps go first.
 class THistoriaArkuszy {
  public:
-  static constexpr std::size_t kDomyslnaGlebokosc = 200;    // steps kept for undo
-  static constexpr std::size_t kBudzetKomorek = 4'000'000;  // cells of all kept tables together
+  static constexpr std::size_t kDomyslnaGlebokosc = 200;  // steps kept for undo
+  // Cells of all kept tables together: 100 steps of the largest table a project
+  // file can bring (4 columns x 10 001 rows) and the starting state fit.
+  static constexpr std::size_t kBudzetKomorek = 4'200'000;
 
   explicit THistoriaArkuszy(std::size_t glebokosc = kDomyslnaGlebokosc, std::size_t budzet = kBudzetKomorek);
 

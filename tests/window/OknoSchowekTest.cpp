@@ -2,7 +2,6 @@
 // of several rows for copying and deleting.
 #include <QClipboard>
 
-#include "app/window/HistoriaOkna.h"
 #include "app/window/TPasekTekstowy.h"
 #include "tests/window/OknoTestowe.h"
 
