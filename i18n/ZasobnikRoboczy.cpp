@@ -85,6 +85,9 @@ constexpr TDomyslnyWpis kDomyslne[] = {
     {"LabelPominietoSkupione", "Pominięto %1 wierszy obciążeń skupionych"},
     {"LabelPominietoRozlozone", "Pominięto %1 wierszy obciążeń rozłożonych"},
     {"LabelPominietoOpis", "Pominięto %1 wierszy opisu obiektu"},
+    // What a paste into a table did; "%1" stands for the count.
+    {"LabelWklejonoWierszy", "Wklejono wierszy: %1"},
+    {"LabelPominietoKomorek", "pominięto komórek: %1"},
     // Settings the program did not read: values far longer than any it writes.
     {"LabelUstawieniaZbytDuze", "Plik ustawień jest zbyt duży; użyto ustawień domyślnych"},
     {"LabelUstawienieZbytDlugie", "Pominięto zbyt długie ustawienie:"},

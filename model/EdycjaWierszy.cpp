@@ -1,7 +1,9 @@
 // Keyboard rules of the input tables and the row deletion and insertion they use.
 #include "model/EdycjaWierszy.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "model/TekstKomorki.h"
 
@@ -74,6 +76,16 @@ bool UsunWiersz(TArkusz& arkusz, TRodzajTabeli rodzaj, TKursor& kursor) {
   else
     WyczyscWiersz(arkusz, kursor.Wiersz);
   if (kursor.Wiersz > OstatniWiersz(arkusz)) kursor.Wiersz = OstatniWiersz(arkusz);
+  return true;
+}
+
+bool UsunWiersze(TArkusz& arkusz, TRodzajTabeli rodzaj, int od, int do_, TKursor& kursor) {
+  if (od > do_) std::swap(od, do_);
+  if (!NaWierszuDanych(arkusz, rodzaj, od) || !NaWierszuDanych(arkusz, rodzaj, do_)) return false;
+  TKursor k{kursor.Kolumna, od};
+  for (int n = od; n <= do_; ++n) UsunWiersz(arkusz, rodzaj, k);
+  k.Wiersz = std::min(od, OstatniWiersz(arkusz));
+  kursor = k;
   return true;
 }
 

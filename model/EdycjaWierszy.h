@@ -60,6 +60,12 @@ TSkutekKlawisza KlawiszDlugosci(TKursor kursor, TNacisniecie klawisz);
 // its row number, or goes to the new last row. False when the cursor is not on a data row.
 bool UsunWiersz(TArkusz& arkusz, TRodzajTabeli rodzaj, TKursor& kursor);
 
+// Deletes the data rows `od` to `do_` (both included, in any order) as Ctrl+Del
+// would one by one from the first: the rows below move up, at least one data
+// row stays. The cursor goes to the first deleted row, or to the new last row.
+// False when a row of the range is not a data row.
+bool UsunWiersze(TArkusz& arkusz, TRodzajTabeli rodzaj, int od, int do_, TKursor& kursor);
+
 // Inserts an empty row with the kind of a new row before the cursor's row; the
 // cursor stays on the same row number, now the new row. False when the cursor is
 // not on a data row.

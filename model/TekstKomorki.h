@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,9 @@ std::string MaleLitery(std::string_view tekst);
 
 // True when the trimmed cell text equals the word, letter case ignored.
 bool JestSlowem(std::string_view komorka, std::string_view slowo);
+
+// The number a text holds when the whole trimmed text is one decimal number
+// ("," or "." as separator, any length, finite); nothing otherwise.
+std::optional<double> LiczbaZTekstu(std::string_view tekst);
 
 }  // namespace travo

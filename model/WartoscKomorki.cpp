@@ -44,23 +44,28 @@ bool JestLiczbaDziesietna(std::string_view t) {
 
 }  // namespace
 
-double WartoscKomorki(const std::string& tekst) {
+std::optional<double> LiczbaZTekstu(std::string_view tekst) {
   const std::string_view t = Przytnij(tekst);
-  if (t.empty()) return 0;
-  if (LiczbaZnakow(t) > kMaxZnakow) return t.front() == '-' ? -kWartoscZaDluga : kWartoscZaDluga;
-
+  if (t.empty()) return std::nullopt;
   std::string liczba(t);
   for (char& c : liczba)
     if (c == ',') c = '.';
-  if (!JestLiczbaDziesietna(liczba)) return 0;
+  if (!JestLiczbaDziesietna(liczba)) return std::nullopt;
 
   // from_chars is locale-independent; it takes no leading '+'.
   const char* poczatek = liczba.data() + (liczba.front() == '+' ? 1 : 0);
   const char* koniec = liczba.data() + liczba.size();
   double v = 0;
   const auto [ptr, ec] = std::from_chars(poczatek, koniec, v, std::chars_format::general);
-  if (ec != std::errc{} || ptr != koniec || !std::isfinite(v)) return 0;
+  if (ec != std::errc{} || ptr != koniec || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+double WartoscKomorki(const std::string& tekst) {
+  const std::string_view t = Przytnij(tekst);
+  if (t.empty()) return 0;
+  if (LiczbaZnakow(t) > kMaxZnakow) return t.front() == '-' ? -kWartoscZaDluga : kWartoscZaDluga;
+  return LiczbaZTekstu(t).value_or(0);
 }
 
 double ZaokraglijParzyscie(double x) {

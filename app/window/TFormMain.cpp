@@ -20,6 +20,7 @@
 
 #include "app/settings/Koszulki.h"
 #include "app/settings/TEditStyleHookColor.h"
+#include "app/window/HistoriaOkna.h"
 #include "app/window/Kontrolki.h"
 #include "app/window/ListyKontrolne.h"
 #include "app/window/TPanelRysunku.h"
@@ -54,6 +55,7 @@ TFormMain::TFormMain(TSrodowiskoOkna srodowisko, QWidget* rodzic)
   UtworzKontrolki();
   PolaczZdarzenia();
   FormCreate();
+  Historia = new THistoriaOkna(*this);
 }
 
 TFormMain::~TFormMain() {

@@ -39,6 +39,7 @@ class QToolButton;
 namespace travo {
 
 class TEditStyleHookColor;
+class THistoriaOkna;
 class TKoszulki;
 class TPanelRysunku;
 class TPasekTekstowy;
@@ -191,6 +192,9 @@ class TFormMain : public QMainWindow {
   QCheckBox* CheckBoxDrukujWykresy = nullptr;
   QCheckBox* CheckBoxDrukujTabele = nullptr;
   QCheckBox* CheckBoxOptymalizacja = nullptr;
+
+  // Undo and redo of the input, made once the project of the start is on the screen.
+  THistoriaOkna* Historia = nullptr;
 
   // The bulk buttons of the input tables, by their action.
   QToolButton* PrzyciskTabel(TPrzyciskTabel przycisk) const;

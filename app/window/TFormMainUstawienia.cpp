@@ -10,6 +10,7 @@
 #include "app/settings/Koszulki.h"
 #include "app/settings/TEditStyleHookColor.h"
 #include "app/settings/Ustawienia.h"
+#include "app/window/HistoriaOkna.h"
 #include "app/window/Kontrolki.h"
 #include "app/window/ListyKontrolne.h"
 #include "app/window/TFormMain.h"
@@ -143,6 +144,8 @@ void TFormMain::UstawProjekt(const TProjekt& p) {
   QStringList obiekt;
   for (const std::string& w : p.Obiekt) obiekt << Q(w);
   RichEditObiekt->setPlainText(obiekt.join(QLatin1Char('\n')));
+  // A project replaced as a whole is where undoing stops.
+  if (Historia) Historia->Wyczysc();
 }
 
 bool TFormMain::CzytajProjekt(const std::string& sciezka) {

@@ -2,6 +2,7 @@
 #include "app/window/TSiatkaArkusza.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -69,7 +70,7 @@ TSiatkaArkusza::TSiatkaArkusza(TArkusz& arkusz, TRodzajTabeli rodzaj, const TObr
   const TOpisTabeli& o = Opis();
   setItemDelegate(delegat_);
   setColumnCount(o.LiczbaKolumn);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                   QAbstractItemView::DoubleClicked);
@@ -131,7 +132,8 @@ TKursor TSiatkaArkusza::Kursor() const {
 void TSiatkaArkusza::UstawKursor(TKursor kursor) {
   const int w = kursor.Wiersz - Opis().PierwszyWierszDanych;
   if (w < 0 || w >= rowCount() || kursor.Kolumna < 1 || kursor.Kolumna >= columnCount()) return;
-  setCurrentCell(w, kursor.Kolumna);
+  // The selection shrinks to the cell whatever modifier keys are held.
+  setCurrentCell(w, kursor.Kolumna, QItemSelectionModel::ClearAndSelect);
 }
 
 void TSiatkaArkusza::UstawTloRodzaju(const QColor& tlo) {
@@ -142,6 +144,25 @@ void TSiatkaArkusza::UstawTloRodzaju(const QColor& tlo) {
 bool TSiatkaArkusza::ObsluzNacisniecie(QKeyEvent* zdarzenie) {
   const TNacisniecie nacisniecie{Klawisz(zdarzenie), (zdarzenie->modifiers() & Qt::ControlModifier) != 0};
   const TKursor kursor = Kursor();
+  // Only these two keys: the platform's other copy and paste keys (Ctrl+Ins,
+  // Shift+Ins) belong to the row rules and the character filter. With a cell
+  // editor open the paste key stays refused by the filter.
+  const QKeyCombination klawisz = zdarzenie->keyCombination();
+  if (klawisz == QKeyCombination(Qt::CTRL, Qt::Key_C)) {
+    KopiujDoSchowka();
+    return true;
+  }
+  if (klawisz == QKeyCombination(Qt::CTRL, Qt::Key_V) && !Edycja()) {
+    WklejZeSchowka();
+    return true;
+  }
+  if (nacisniecie.Ctrl && nacisniecie.Klawisz == TKlawisz::Delete && UsunZaznaczoneWiersze()) return true;
+  // Shift with Up or Down widens the selection; the rows are the toolkit's then,
+  // so a selection reaching the last row adds no row and hands no focus on.
+  const bool shift = (zdarzenie->modifiers() & Qt::ShiftModifier) != 0;
+  if (shift &&
+      (nacisniecie.Klawisz == TKlawisz::StrzalkaWDol || nacisniecie.Klawisz == TKlawisz::StrzalkaWGore))
+    return false;
   if (nacisniecie.Klawisz != TKlawisz::Inny && kursor.Wiersz >= 0) {
     // The rules run on a copy: an open editor must be closed before its row
     // can move, and it stays open when no rule acts.
@@ -236,6 +257,54 @@ void TSiatkaArkusza::ZamknijEdytor() {
 void TSiatkaArkusza::KomorkaZmieniona(QTableWidgetItem* komorka) {
   if (odswiezanie_ || komorka->column() == 0) return;
   arkusz_.UstawKomorke(komorka->column(), WierszArkusza(komorka->row()), S(komorka->text()));
+}
+
+TZakresKomorek TSiatkaArkusza::Zaznaczenie() const {
+  const TKursor k = Kursor();
+  TZakresKomorek z{k.Kolumna, k.Wiersz, k.Kolumna, k.Wiersz};
+  const QList<QTableWidgetSelectionRange> zakresy = selectedRanges();
+  bool pierwszy = true;
+  for (const QTableWidgetSelectionRange& r : zakresy) {
+    const TZakresKomorek t{r.leftColumn(), WierszArkusza(r.topRow()), r.rightColumn(),
+                           WierszArkusza(r.bottomRow())};
+    if (pierwszy) {
+      z = t;
+      pierwszy = false;
+      continue;
+    }
+    z = {std::min(z.Kolumna1, t.Kolumna1), std::min(z.Wiersz1, t.Wiersz1), std::max(z.Kolumna2, t.Kolumna2),
+         std::max(z.Wiersz2, t.Wiersz2)};
+  }
+  return z;
+}
+
+void TSiatkaArkusza::KopiujDoSchowka() const {
+  if (Kursor().Wiersz < 0) return;
+  QGuiApplication::clipboard()->setText(Q(TekstZaznaczenia(arkusz_, rodzaj_, Zaznaczenie())));
+}
+
+void TSiatkaArkusza::WklejZeSchowka() {
+  const TKursor kursor = Kursor();
+  const QString tekst = QGuiApplication::clipboard()->text();
+  if (kursor.Wiersz < 0 || tekst.isEmpty()) return;
+  ZamknijEdytor();
+  const TWynikWklejenia wynik = travo::Wklej(arkusz_, rodzaj_, kursor, S(tekst));
+  Odswiez();
+  UstawKursor(kursor);
+  emit Wklejono(wynik);
+  if (wynik.Zmiana) emit Zmieniono();
+}
+
+bool TSiatkaArkusza::UsunZaznaczoneWiersze() {
+  const TZakresKomorek z = Zaznaczenie();
+  if (z.Wiersz1 == z.Wiersz2) return false;  // one row: the row rule of Ctrl+Del
+  TKursor kursor = Kursor();
+  ZamknijEdytor();
+  if (!UsunWiersze(arkusz_, rodzaj_, z.Wiersz1, z.Wiersz2, kursor)) return false;
+  clearSelection();
+  Odswiez();
+  UstawKursor(kursor);
+  return true;
 }
 
 }  // namespace travo

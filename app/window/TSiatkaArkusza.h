@@ -9,6 +9,7 @@
 #include "app/window/ObrazkiOkna.h"
 #include "model/EdycjaArkusza.h"
 #include "model/EdycjaWierszy.h"
+#include "model/SchowekArkusza.h"
 #include "model/TArkusz.h"
 
 namespace travo {
@@ -54,11 +55,22 @@ class TSiatkaArkusza : public QTableWidget {
   // True while a cell editor is open.
   bool Edycja() const { return state() == QAbstractItemView::EditingState; }
 
+  // The selected cells as a rectangle of the texts (Shift+click and Shift+arrows
+  // widen it); the current cell when nothing is selected.
+  TZakresKomorek Zaznaczenie() const;
+  // Ctrl+C: the selected cells or rows onto the clipboard as spreadsheet text.
+  void KopiujDoSchowka() const;
+  // Ctrl+V: the clipboard's spreadsheet text into the table from the current cell.
+  void WklejZeSchowka();
+
  signals:
   // The texts changed or a key was released: the update cycle is to run.
   void Zmieniono();
   // A key of the length table hands the focus on.
   void PrzeniesFokus(TCelFokusu cel);
+  // A paste went into the texts (before Zmieniono): it is one undo step, and the
+  // user is told how many cells were left out.
+  void Wklejono(const TWynikWklejenia& wynik);
 
  protected:
   void keyPressEvent(QKeyEvent* zdarzenie) override;
@@ -70,6 +82,8 @@ class TSiatkaArkusza : public QTableWidget {
 
  private:
   void KomorkaZmieniona(QTableWidgetItem* komorka);
+  // Ctrl+Del over a selection of several rows deletes them all; true when it did.
+  bool UsunZaznaczoneWiersze();
   int WierszArkusza(int wierszTabeli) const { return wierszTabeli + Opis().PierwszyWierszDanych; }
 
   TArkusz& arkusz_;

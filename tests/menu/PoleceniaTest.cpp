@@ -176,14 +176,11 @@ TEST_F(PoleceniaTest, ShortcutKeysRunTheirCommands) {
   EXPECT_EQ(o.Projekt().Autor, "Z klawiatury");
 
   const std::pair<const char*, QKeySequence> skroty[] = {
-      {"Nowy", QKeySequence(Qt::CTRL | Qt::Key_N)},
-      {"Otwórz", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {"Zapisz jako...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-      {"Drukuj", QKeySequence(Qt::CTRL | Qt::Key_P)},
-      {"Koniec", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
-  for (const auto& [pozycja, skrot] : skroty)
-    EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPlik, pozycja)->shortcut(), skrot);
+      {"Nowy", QKeySequence(Qt::CTRL | Qt::Key_N)},       {"Otwórz", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},     {"Zapisz jako...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {"Drukuj", QKeySequence(Qt::CTRL | Qt::Key_P)},     {"Koniec", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"Cofnij", QKeySequence(Qt::CTRL | Qt::Key_Z)},     {"Ponów", QKeySequence(Qt::CTRL | Qt::Key_Y)}};
+  for (const auto& [pozycja, skrot] : skroty) EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPlik, pozycja)->shortcut(), skrot);
   EXPECT_EQ(Pozycja(p.Polecenia->PopupMenuPomoc, "Pomoc")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
@@ -269,6 +266,9 @@ TEST_F(PoleceniaTest, NewLoadsTheStartFileAndKeepsTheObjectData) {
   EXPECT_EQ(po.Autor, "Jan Kowalski");
   EXPECT_EQ(po.NazwaPodpory, "P-7");
   EXPECT_EQ(po.Obiekt, (std::vector<std::string>{"Hala 3", "Rząd B"}));
+  // The new form is where undoing stops.
+  Pozycja(p.Polecenia->PopupMenuPlik, "Cofnij")->trigger();
+  EXPECT_EQ(o.Projekt(), po);
 }
 
 TEST_F(PoleceniaTest, PrintingWithBothPagesClearedChecksBothThenPrints) {

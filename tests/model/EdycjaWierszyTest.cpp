@@ -270,6 +270,32 @@ TEST(UsunWiersz, CtrlDel) {
   for (const auto& p : przypadki) Sprawdz(p);
 }
 
+TEST(UsunWiersze, ASelectionOfRowsGoesAtOnceAndOneRowStays) {
+  struct TZakres {
+    const char* opis;
+    int od, do_;
+    Wiersze po;
+    int wierszKursora;
+  };
+  const TZakres zakresy[] = {
+      {"middle rows", 2, 3, {{"przegub", "1"}, {"przegub", "4"}}, 2},
+      {"corners in any order", 4, 3, {{"przegub", "1"}, {"utwierdzenie", "2"}}, 2},
+      {"every row", 1, 4, {{"", ""}}, 1},
+  };
+  for (const TZakres& z : zakresy) {
+    SCOPED_TRACE(z.opis);
+    TArkusz a = Tabela(T::Podpory, {{"przegub", "1"}, {"utwierdzenie", "2"}, {"", "3"}, {"przegub", "4"}});
+    TKursor k{1, 4};
+    ASSERT_TRUE(UsunWiersze(a, T::Podpory, z.od, z.do_, k));
+    EXPECT_EQ(Dane(a, T::Podpory), z.po);
+    EXPECT_EQ(k, (TKursor{1, z.wierszKursora}));
+  }
+  TArkusz a = Tabela(T::Podpory, {{"przegub", "1"}});
+  TKursor k{1, 1};
+  EXPECT_FALSE(UsunWiersze(a, T::Podpory, 0, 1, k));  // the heading row is no data row
+  EXPECT_EQ(Dane(a, T::Podpory), (Wiersze{{"przegub", "1"}}));
+}
+
 TEST(WstawWiersz, CtrlIns) {
   const TPrzypadek przypadki[] = {
       {"row 2 of three: the old row 2 becomes row 3",
