@@ -307,4 +307,40 @@ bool TSiatkaArkusza::UsunZaznaczoneWiersze() {
   return true;
 }
 
+// Only the table being worked in shows its current cell and selection: with
+// four tables side by side, a highlight in each would hide where the keys go.
+// The others paint their highlight in the colour of the cells, in whatever
+// palette the skin gives the application.
+void TSiatkaArkusza::UkryjPodswietlenie(bool ukryj) {
+  setPalette(QPalette());  // the application's, as the skin sets it
+  if (!ukryj) return;
+  QPalette p = palette();
+  for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Highlight, p.color(g, QPalette::Base));
+    p.setColor(g, QPalette::HighlightedText, p.color(g, QPalette::Text));
+  }
+  setPalette(p);
+}
+
+bool TSiatkaArkusza::MaFokus() const {
+  const QWidget* fokus = QApplication::focusWidget();
+  return fokus == this || isAncestorOf(fokus);
+}
+
+void TSiatkaArkusza::focusInEvent(QFocusEvent* zdarzenie) {
+  UkryjPodswietlenie(false);
+  QTableWidget::focusInEvent(zdarzenie);
+}
+
+void TSiatkaArkusza::focusOutEvent(QFocusEvent* zdarzenie) {
+  QTableWidget::focusOutEvent(zdarzenie);
+  // The cell editor is part of the table: it keeps the highlight.
+  UkryjPodswietlenie(!MaFokus());
+}
+
+void TSiatkaArkusza::changeEvent(QEvent* zdarzenie) {
+  QTableWidget::changeEvent(zdarzenie);
+  if (zdarzenie->type() == QEvent::ApplicationPaletteChange && !MaFokus()) UkryjPodswietlenie(true);
+}
+
 }  // namespace travo

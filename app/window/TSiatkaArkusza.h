@@ -77,10 +77,16 @@ class TSiatkaArkusza : public QTableWidget {
   void keyReleaseEvent(QKeyEvent* zdarzenie) override;
   void mousePressEvent(QMouseEvent* zdarzenie) override;
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
+  // The current cell and the selection show only while the table has focus.
+  void focusInEvent(QFocusEvent* zdarzenie) override;
+  void focusOutEvent(QFocusEvent* zdarzenie) override;
+  void changeEvent(QEvent* zdarzenie) override;
   // The cursor never enters the fixed column 0.
   QModelIndex moveCursor(CursorAction akcja, Qt::KeyboardModifiers modyfikatory) override;
 
  private:
+  void UkryjPodswietlenie(bool ukryj);
+  bool MaFokus() const;
   void KomorkaZmieniona(QTableWidgetItem* komorka);
   // Ctrl+Del over a selection of several rows deletes them all; true when it did.
   bool UsunZaznaczoneWiersze();

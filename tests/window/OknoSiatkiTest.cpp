@@ -214,6 +214,33 @@ TEST_F(Siatki, AKindCellShowsItsPictogramOnTheCaptionsBackground) {
   }
 }
 
+// The current cell shows in the highlight colour in the table that has focus
+// only; moving the focus moves the highlight to the other table.
+TEST_F(Siatki, OnlyTheFocusedTableHighlightsItsCurrentCell) {
+  UstawBelke(Belka("1000", {{"przegub", "0"}, {"przegub", "1000"}}, {{"stałe", "500", "100"}}));
+  TSiatkaArkusza* podpory = S(TRodzajTabeli::Podpory);
+  TSiatkaArkusza* skupione = S(TRodzajTabeli::ObciazeniaSkupione);
+  const auto kliknij = [](TSiatkaArkusza* s) {
+    QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(s->model()->index(0, 1)).center());
+  };
+  const auto podswietlona = [](TSiatkaArkusza* s) {
+    const QRect r = s->visualRect(s->model()->index(0, 1));
+    const QColor c = s->viewport()->grab().toImage().pixelColor(r.left() + 2, r.center().y());
+    // The style may shade the highlight a little when the view has focus.
+    const QColor h = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    return std::abs(c.red() - h.red()) + std::abs(c.green() - h.green()) + std::abs(c.blue() - h.blue()) < 12;
+  };
+  kliknij(podpory);
+  kliknij(skupione);
+  QTRY_VERIFY(skupione->hasFocus());
+  EXPECT_TRUE(podswietlona(skupione));
+  EXPECT_FALSE(podswietlona(podpory));
+  podpory->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(podpory->hasFocus());
+  EXPECT_TRUE(podswietlona(podpory));
+  EXPECT_FALSE(podswietlona(skupione));
+}
+
 struct TPrzypadekPrzycisku {
   TPrzyciskTabel Przycisk;
   std::vector<std::string> Przed;  // kinds of the data rows before
