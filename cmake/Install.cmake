@@ -6,6 +6,12 @@ if(NOT TRAVO_BUILD_GUI)
 endif()
 
 set(TRAVO_KATALOG_PROGRAMU "lib/travo" CACHE STRING "Program directory under the install prefix")
+# Installed folders are readable by everyone whatever the umask of the person
+# installing (a package refuses group-writable folders).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The application's identifier in software centres: the maker's domain reversed.
+set(TRAVO_ID_APLIKACJI "example.torven.travo")
 
 set(travo_programy)
 foreach(program travo travo-cli)
@@ -50,11 +56,16 @@ file(WRITE ${travo_wpis} "[Desktop Entry]
 Type=Application
 Name=TORVEN KALDEXION TRAVO
 GenericName=Mounting-rail beam design
-Comment=Program do obliczeń podpór dla rurociągów i kanałów.
+GenericName[pl]=Dobór szyn montażowych
+GenericName[de]=Bemessung von Montageschienen
+Comment=Design of mounting-rail supports for pipelines and ducts
+Comment[pl]=Program do obliczeń podpór dla rurociągów i kanałów.
+Comment[de]=Bemessung von Montageschienen-Trägern für Rohrleitungen und Kanäle
+Keywords=beam;rail;pipe;support;belka;szyna;podpora;Träger;Schiene;
 Exec=travo
 Icon=travo
 Terminal=false
-Categories=Engineering;Science;
+Categories=Science;Engineering;
 ")
 install(FILES ${travo_wpis} DESTINATION share/applications)
 install(FILES ${TRAVO_BIN_DIR}/pictures/travo-256.png DESTINATION share/icons/hicolor/256x256/apps
@@ -62,3 +73,34 @@ install(FILES ${TRAVO_BIN_DIR}/pictures/travo-256.png DESTINATION share/icons/hi
 install(FILES ${TRAVO_BIN_DIR}/pictures/travo-48.png DESTINATION share/icons/hicolor/48x48/apps
   RENAME travo.png)
 install(FILES ${PROJECT_SOURCE_DIR}/data/pictures/travo.svg DESTINATION share/icons/hicolor/scalable/apps)
+
+# AppStream metadata: the description software centres show, in English,
+# Polish and German, with the version and its release date.
+set(TRAVO_STRONA "https://${TRAVO_ADRES_WWW}")
+set(TRAVO_DATA_WYDANIA "2026-12-13")
+configure_file(${PROJECT_SOURCE_DIR}/data/package/travo.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/package/${TRAVO_ID_APLIKACJI}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/package/${TRAVO_ID_APLIKACJI}.metainfo.xml DESTINATION share/metainfo)
+
+# Manual pages and the changelog, compressed as Debian keeps them: gzip -9
+# without the name and time stamp, so the same sources give the same bytes.
+find_program(TRAVO_GZIP gzip REQUIRED)
+set(travo_spakowane)
+foreach(zrodlo man/travo.1 man/travo-cli.1 package/changelog)
+  get_filename_component(nazwa ${zrodlo} NAME)
+  set(kopia ${CMAKE_BINARY_DIR}/package/gz/${nazwa})
+  configure_file(${PROJECT_SOURCE_DIR}/data/${zrodlo} ${CMAKE_BINARY_DIR}/package/${nazwa} @ONLY)
+  add_custom_command(
+    OUTPUT ${kopia}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/package/${nazwa} ${kopia}
+    COMMAND ${TRAVO_GZIP} -9nf ${kopia}
+    DEPENDS ${CMAKE_BINARY_DIR}/package/${nazwa}
+    COMMENT "Compressing ${nazwa}"
+    VERBATIM)
+  list(APPEND travo_spakowane ${kopia}.gz)
+endforeach()
+add_custom_target(travo_spakowane ALL DEPENDS ${travo_spakowane})
+install(FILES ${CMAKE_BINARY_DIR}/package/gz/travo.1.gz ${CMAKE_BINARY_DIR}/package/gz/travo-cli.1.gz
+  DESTINATION share/man/man1)
+install(FILES ${CMAKE_BINARY_DIR}/package/gz/changelog.gz ${PROJECT_SOURCE_DIR}/data/package/copyright
+  DESTINATION share/doc/travo)

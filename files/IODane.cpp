@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "files/KatalogUzytkownika.h"
 #include "files/RtfZapis.h"
 #include "files/TekstDokumentu.h"
 #include "files/ZapisPliku.h"
@@ -145,12 +146,9 @@ std::string PlikStartowy(const std::string& katalogProgramu) {
 }
 
 std::string PlikRoboczy(const std::string& katalogProgramu, const char* xdgDataHome, const char* home) {
-  // A relative XDG_DATA_HOME is invalid and must be ignored.
-  if (xdgDataHome != nullptr && xdgDataHome[0] == '/')
-    return (fs::path(xdgDataHome) / kNazwaPlikuProjektu).string();
-  if (home != nullptr && home[0] != '\0')
-    return (fs::path(home) / ".local" / "share" / kNazwaPlikuProjektu).string();
-  return PlikStartowy(katalogProgramu);
+  const std::string dane = KatalogDanychUzytkownika(xdgDataHome, home);
+  if (dane.empty()) return PlikStartowy(katalogProgramu);
+  return (fs::path(dane) / kNazwaPlikuProjektu).string();
 }
 
 std::string PlikRoboczy(const std::string& katalogProgramu) {

@@ -8,6 +8,7 @@
 #include "files/Kodowanie.h"
 #include "i18n/KluczTlumaczenia.h"
 #include "i18n/Lokalizacje.h"
+#include "i18n/PlikBrakujacych.h"
 #include "i18n/RekordSlownika.h"
 
 namespace travo {
@@ -66,10 +67,16 @@ void TJezyk::UstawStartowo(std::string_view sciezkaProgramu, std::string_view na
 
 bool TJezyk::WczytajSlownik(const std::string& sciezka) {
   OtwartyPlikJezyka = sciezka;
+  PlikDopisywania.clear();
   if (sciezka.empty()) return false;
   try {
+    const std::string katalog = std::filesystem::path(sciezka).parent_path().string();
+    PlikDopisywania = PlikBrakujacych(sciezka, Zapisywalny(katalog), KatalogUzytkownika);
     std::vector<TRekordSlownika> rekordy;
     const bool dobrze = CzytajRekordy(sciezka, rekordy);
+    // The user's own additions only extend the table: the installed records
+    // come first, so they win, and a damaged per-user file fails nothing.
+    if (PlikDopisywania != sciezka) CzytajRekordy(PlikDopisywania, rekordy);
     TabTlumaczen.clear();
     TabTlumaczen.reserve(rekordy.size());
     for (auto& r : rekordy) TabTlumaczen.push_back({std::move(r.Klucz), Utf16DoUtf8(r.Tlumaczenie)});
@@ -101,7 +108,11 @@ TWynikTlumaczenia TJezyk::Przetlumacz(std::string_view tekst, std::string_view i
   try {
     std::string komentarz = PrefiksKomentarza;
     komentarz += identyfikator;
-    DopiszKlucz(OtwartyPlikJezyka, klucz, "", komentarz);  // a failure only means no record for a translator
+    // A failure only means no record for a translator.
+    if (PlikDopisywania.empty()) return w;
+    if (PlikDopisywania != OtwartyPlikJezyka && !ZalozPlikBrakujacych(OtwartyPlikJezyka, PlikDopisywania))
+      return w;
+    DopiszKlucz(PlikDopisywania, klucz, "", komentarz);
   } catch (const std::exception&) {
   }
   return w;

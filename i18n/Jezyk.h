@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/PlikBrakujacych.h"
 #include "i18n/StosNapisow.h"
 
 namespace travo {
@@ -31,7 +32,7 @@ inline constexpr std::string_view kPrzedrostekSlownika = "TORVENL.";
 // The language state of the program, owned once by the application.
 struct TJezyk {
   std::string PlikJezyka;                   // chosen language file, file name only ("TORVENL.ENU")
-  std::string OtwartyPlikJezyka;            // file of the latest load attempt; missing keys go there
+  std::string OtwartyPlikJezyka;            // file of the latest load attempt
   std::string PrefiksKomentarza;            // upper-case program file name + "; "
   std::string SkrotJezykaWindows = "000";   // abbreviation of the system language, "000" if unknown
   std::string NazwaJezykaWindows;           // display name of the system language, empty if unknown
@@ -39,6 +40,12 @@ struct TJezyk {
   bool TlumaczenieOczekuje = true;          // a re-translation of all windows is due at the next idle moment
   TTabTlumaczen TabTlumaczen;               // filled only during a translation pass
   TStosNapisow Stos;                        // untranslated window texts, in visiting order
+  // Where missing keys go (PlikBrakujacych): OtwartyPlikJezyka in a writable
+  // program directory, else its namesake in KatalogUzytkownika; empty: nowhere.
+  std::string PlikDopisywania;
+  std::string KatalogUzytkownika;  // folder of the per-user language files; empty: none
+  // Whether a folder may be written (KatalogZapisywalny); tests replace it.
+  bool (*Zapisywalny)(const std::string& katalog) = KatalogZapisywalny;
 
   // Load-time set-up: extension ".PLK", the system language from the locale
   // name (as from NazwaLokalizacjiSystemu), the comment prefix from the
@@ -47,7 +54,9 @@ struct TJezyk {
 
   // Loads the table from a language file (a path). Fails for an empty name,
   // an unreadable file or one that ends with a partial record; a failed load
-  // keeps the records read before the failure.
+  // keeps the records read before the failure. Sets PlikDopisywania; when that
+  // is a per-user file, its records follow the file's own in the table, so a
+  // text appended there once is found and a translation filled in is used.
   bool WczytajSlownik(const std::string& sciezka);
 
   // Loads PlikJezyka resolved in the program's directory (SciezkaSlownika).
@@ -55,7 +64,8 @@ struct TJezyk {
 
   // Looks a source text up in the table. Blank texts, "-" and texts made only
   // of digits and " \"&,-./;<>?\\_" are never looked up. A key without a
-  // record is appended to OtwartyPlikJezyka with the comment
+  // record is appended to PlikDopisywania (a per-user file is first made
+  // from the header records of OtwartyPlikJezyka) with the comment
   // PrefiksKomentarza + identyfikator.
   TWynikTlumaczenia Przetlumacz(std::string_view tekst, std::string_view identyfikator) const;
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests and the benchmarks need.
+# Installs every Debian package that the build, the tests, the benchmarks and
+# the Debian package (scripts/package.sh: dpkg-shlibdeps, lintian, appstreamcli) need.
 # Idempotent: packages already present are left alone and apt is not touched at all.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ PACKAGES=(
   xvfb xauth openbox imagemagick poppler-utils librsvg2-bin
   clang libclang-rt-14-dev
   valgrind
+  dpkg-dev fakeroot file lintian appstream
 )
 
 missing=()

@@ -10,7 +10,9 @@
 #include "app/window/TFormMain.h"
 #include "app/window/TFormRoboczy.h"
 #include "app/window/TPasekTekstowy.h"
+#include "files/KatalogUzytkownika.h"
 #include "i18n/Lokalizacje.h"
+#include "i18n/PlikBrakujacych.h"
 #include "i18n/qt/Jezyki.h"
 #include "i18n/qt/TBezczynnosc.h"
 #include "i18n/qt/TlumaczenieOkien.h"
@@ -24,6 +26,8 @@ namespace travo {
 TProgram::TProgram(TParametryStartu parametry) {
   const std::string& katalog = parametry.KatalogProgramu;
   Jezyk.UstawStartowo(katalog + "/travo", NazwaLokalizacjiSystemu());
+  // Texts an installed, read-only language file lacks are collected per user.
+  Jezyk.KatalogUzytkownika = KatalogSlownikowUzytkownika(KatalogDanychUzytkownika());
   // The program's texts are Polish until a language file is loaded; so are the toolkit's.
   tlumaczeniaQt_.Ustaw(Jezyk.RozszerzenieJezyka);
 

@@ -20,7 +20,7 @@ bool TJezykCli::Wczytaj(const QString& wartosc, const QString& katalogProgramu, 
   }
   // A command-line run only reads language files: a text a file lacks is not
   // appended to it, as the window does for its translators.
-  jezyk_.OtwartyPlikJezyka.clear();
+  jezyk_.PlikDopisywania.clear();
   zasobnik_.Przetlumacz(jezyk_);
   return true;
 }

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -31,6 +33,33 @@ namespace {
 TEST_F(OknaProgramu, KazdyTekstMaWpisWKazdymJezyku) {
   for (const char* plik : {"TORVENL.ENU", "TORVENL.DEU", "TORVENL.PLK"})
     EXPECT_EQ(Brakujace(plik), "") << plik << ": texts without an entry";
+}
+
+// Installed as a package, the program directory may not be written: the texts
+// a language file lacks go to the user's own file of the same name, read with
+// it at the next pass, and the installed file stays as it was.
+TEST_F(OknaProgramu, TylkoDoOdczytuBrakiWPlikuUzytkownika) {
+  TProgram& p = *program_;
+  const std::string uzytkownika = std::string(std::getenv("XDG_DATA_HOME")) + "/Torven/Travo";
+  EXPECT_EQ(p.Jezyk.KatalogUzytkownika, uzytkownika);
+  PlikJezyka("TORVENL.XYZ", u"Test", {{"Model obliczeniowy", u"Model XYZ"}});
+  const std::string przed = Bajty(Sciezka("TORVENL.XYZ"));
+  p.Jezyk.Zapisywalny = [](const std::string&) { return false; };
+  p.Jezyk.PlikJezyka = "TORVENL.XYZ";
+  ASSERT_TRUE(p.Tlumaczenie->PrzetlumaczOkna());
+  EXPECT_EQ(p.FormMain->PageControl->tabText(0), "Model XYZ");
+  EXPECT_EQ(Bajty(Sciezka("TORVENL.XYZ")), przed);
+
+  const std::string plik = uzytkownika + "/TORVENL.XYZ";
+  const auto dopisane = Dopisane(plik, 2);
+  EXPECT_GT(dopisane.size(), 100u);
+  EXPECT_TRUE(std::any_of(dopisane.begin(), dopisane.end(), [](const TRekordSlownika& r) {
+    return r.Klucz == "Dob\xF3r profili" && r.Komentarz.rfind("TRAVO; ", 0) == 0;
+  }));
+  // The next pass finds every text in one of the two files: nothing more is added.
+  ASSERT_TRUE(p.Tlumaczenie->PrzetlumaczOkna());
+  EXPECT_EQ(Dopisane(plik, 2).size(), dopisane.size());
+  std::filesystem::remove(plik);
 }
 
 // What the windows show in one language.

@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks the tree and the installed travo-cli.
-# Arguments: BUILD (build tree), PREFIX (scratch prefix), KATALOG (program directory under it).
+# Arguments: BUILD (build tree), PREFIX (scratch prefix), KATALOG (program directory under it),
+# ID (the application's identifier, the name of its AppStream file).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
   RESULT_VARIABLE kod OUTPUT_QUIET ERROR_VARIABLE bledy)
@@ -28,7 +29,11 @@ set(wymagane
   ${program}/examples/PipeRack.TRV
   ${PREFIX}/share/applications/travo.desktop
   ${PREFIX}/share/icons/hicolor/256x256/apps/travo.png
-  ${PREFIX}/share/icons/hicolor/scalable/apps/travo.svg)
+  ${PREFIX}/share/icons/hicolor/scalable/apps/travo.svg
+  ${PREFIX}/share/metainfo/${ID}.metainfo.xml
+  ${PREFIX}/share/man/man1/travo.1.gz
+  ${PREFIX}/share/man/man1/travo-cli.1.gz
+  ${PREFIX}/share/doc/travo/copyright)
 foreach(plik IN LISTS wymagane)
   if(NOT EXISTS ${plik})
     message(FATAL_ERROR "missing after installation: ${plik}")
