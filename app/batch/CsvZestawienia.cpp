@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/batch/ZapisZestawienia.h"
+#include "files/ZapisPliku.h"
 
 namespace travo {
 
@@ -50,6 +51,13 @@ std::string MaterialyJakoCsv(const TZestawienie& z) {
                 LiczbaDokladna(p.MasaCalkowita_kg), "", "", ""});
   return s + Skrajna(z, "largest downward", z.Materialy.WDol) +
          Skrajna(z, "largest uplift", z.Materialy.WGore);
+}
+
+std::string ZapiszCsvZestawienia(const std::string& plik, const TZestawienie& z) {
+  if (!ZapiszPlikBezpiecznie(plik, ProjektyJakoCsv(z), {})) return plik;
+  const std::string materialy = PlikMaterialowCsv(plik);
+  if (!ZapiszPlikBezpiecznie(materialy, MaterialyJakoCsv(z), {})) return materialy;
+  return {};
 }
 
 }  // namespace travo

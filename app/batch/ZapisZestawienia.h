@@ -33,6 +33,10 @@ std::string MaterialyJakoCsv(const TZestawienie& z);
 // The second file's name: "-bom" before the extension of `plik` (or at its end).
 std::string PlikMaterialowCsv(const std::string& plik);
 
+// Writes the design table to `plik` and the bill to PlikMaterialowCsv(plik),
+// each whole or not at all. Empty on success, else the file that could not be written.
+std::string ZapiszCsvZestawienia(const std::string& plik, const TZestawienie& z);
+
 // {"Projekty": [...], "Zestawienie": {...}}, indented, ended by LF.
 std::string ZestawienieJakoJson(const TZestawienie& z);
 

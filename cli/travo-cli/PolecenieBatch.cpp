@@ -6,7 +6,6 @@
 #include "cli/travo-cli/BatchOpcje.h"
 #include "cli/travo-cli/Polecenia.h"
 #include "cli/travo-cli/Przebieg.h"
-#include "files/ZapisPliku.h"
 
 namespace travo::cli {
 
@@ -23,19 +22,6 @@ void Ostrzezenia(const TZestawienie& z) {
     for (const std::string& u : w.UwagiOdczytu)
       QTextStream(stderr) << "travo-cli: warning: " << QString::fromStdString(w.Plik) << ": "
                           << QString::fromStdString(u) << Qt::endl;
-}
-
-bool ZapiszCsv(const QString& plik, const TZestawienie& z, QString& blad) {
-  const std::string projekty = plik.toStdString();
-  const std::string materialy = PlikMaterialowCsv(projekty);
-  for (const auto& [sciezka, tekst] :
-       {std::pair{projekty, ProjektyJakoCsv(z)}, std::pair{materialy, MaterialyJakoCsv(z)}}) {
-    if (!ZapiszPlikBezpiecznie(sciezka, tekst, {})) {
-      blad = QStringLiteral("cannot write the CSV file '%1'").arg(QString::fromStdString(sciezka));
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -64,7 +50,12 @@ int PolecenieBatch(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
   Ostrzezenia(z);
   if (z.Projekty.empty())
     return Blad(QStringLiteral("no project file (.TRV) found"), kKodZestawieniaNieczytelne);
-  if (!batch.Csv.isEmpty() && !ZapiszCsv(batch.Csv, z, blad)) return Blad(blad, kKodBladDanych);
+  if (!batch.Csv.isEmpty()) {
+    const std::string niezapisany = ZapiszCsvZestawienia(batch.Csv.toStdString(), z);
+    if (!niezapisany.empty())
+      return Blad(QStringLiteral("cannot write the CSV file '%1'").arg(QString::fromStdString(niezapisany)),
+                  kKodBladDanych);
+  }
   const std::string wyjscie = batch.Json ? ZestawienieJakoJson(z) : ZestawienieJakoTekst(z);
   Wypisz(QByteArray::fromStdString(wyjscie));
   return KodZestawienia(z.Projekty);
