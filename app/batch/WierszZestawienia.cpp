@@ -1,7 +1,6 @@
 // Designing one project of a batch with the window's own update cycle.
 #include "app/batch/WierszZestawienia.h"
 
-#include <exception>
 #include <filesystem>
 
 #include "app/cycle/KomunikatyOdczytu.h"
@@ -96,7 +95,7 @@ TWierszZestawienia ZaprojektujProjekt(TCyklAktualizacji& c, const std::string& s
     if (w.Powod != TPowodNieczytelnosci::Brak) return w;
     w.UwagiOdczytu = KomunikatyOdczytu(c.UwagiOdczytu, c.Zasobnik ? *c.Zasobnik : ZasobnikDomyslny());
     Zaprojektuj(c, projekt, w);
-  } catch (const std::exception&) {
+  } catch (...) {  // a worker thread must not end the program: the project is a row with its reason
     w = TWierszZestawienia{};
     w.Plik = plik;
     w.Sciezka = sciezka;

@@ -142,6 +142,32 @@ TEST_F(BatchTest, EveryRowEqualsTheSingleProjectJsonOfItsFile) {
   EXPECT_EQ(projekty[2]["Opis"].toString().toStdString(), "Rack \"R-1\", heavy");
 }
 
+// The options of the single-project commands reach every project of a batch.
+TEST_F(BatchTest, OptionsOfTheOtherCommandsReachEveryProject) {
+  const std::string ciagla = Folder() + "/ContinuousRail.TRV";
+  const QJsonObject razem = Json(UruchomCli({"batch", ciagla, "--json"}, Katalog()).Wyjscie);
+  const QJsonObject niezalezne =
+      Json(UruchomCli({"batch", ciagla, "--json", "--variable-loads", "independent"}, Katalog()).Wyjscie);
+  const QJsonObject wiersz = niezalezne["Projekty"].toArray()[0].toObject();
+  PorownajZJson(wiersz, UruchomCli({"json", ciagla, "--variable-loads", "independent"}, Katalog()));
+  // A load on one span lifts the next: the smallest reactions differ from those of all loads together.
+  EXPECT_NE(wiersz["Reakcje"], razem["Projekty"].toArray()[0].toObject()["Reakcje"]);
+
+  const std::string estakada = Folder() + "/PipeRack.TRV";
+  const TWynikProgramu w = UruchomCli({"batch", estakada, "--json", "--profile", "C 27x18x1,25"}, Katalog());
+  EXPECT_EQ(w.Kod, 3);
+  EXPECT_EQ(Json(w.Wyjscie)["Projekty"].toArray()[0].toObject()["Status"].toString(), "no profile");
+
+  const std::string przeciazona = Folder() + "/Overloaded.TRV";
+  const TWynikProgramu nota = UruchomCli({"note", przeciazona, "--language", "ENU"}, Katalog());
+  const std::string ostatnia = nota.Wyjscie.substr(nota.Wyjscie.rfind('\n', nota.Wyjscie.size() - 2) + 1);
+  const QJsonObject angielski =
+      Json(UruchomCli({"batch", przeciazona, "--json", "--language", "ENU"}, Katalog()).Wyjscie);
+  EXPECT_EQ(angielski["Projekty"].toArray()[0].toObject()["Profil"].toString().toStdString() + "\n",
+            ostatnia);
+  EXPECT_NE(ostatnia, kBrakSzyny + "\n");
+}
+
 TEST_F(BatchTest, BillTotalsAreTheSumsOfTheRowsInCatalogueOrder) {
   const QJsonObject j = Json(UruchomCli({"batch", Folder(), "--json"}, Katalog()).Wyjscie);
   struct TSuma {
