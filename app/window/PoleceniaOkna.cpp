@@ -122,21 +122,15 @@ void TPoleceniaOkna::UtworzMenu() {
     return a;
   };
   PopupMenuPlik = menu("PopupMenuPlik");
-  pozycja(
-      PopupMenuPlik, "Nowy", "Nowy", [this] { NowyClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-  pozycja(
-      PopupMenuPlik, "Otwrz", "Otwórz", [this] { OtwrzClick(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-  pozycja(
-      PopupMenuPlik, "Zapisz", "Zapisz", [this] { ZapiszClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  pozycja(
-      PopupMenuPlik, "Zapiszjako", "Zapisz jako...", [this] { ZapiszjakoClick(); },
-      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  pozycja(
-      PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  pozycja(PopupMenuPlik, "Nowy", "Nowy", [this] { NowyClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+  pozycja(PopupMenuPlik, "Otwrz", "Otwórz", [this] { OtwrzClick(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+  pozycja(PopupMenuPlik, "Zapisz", "Zapisz", [this] { ZapiszClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  pozycja(PopupMenuPlik, "Zapiszjako", "Zapisz jako...", [this] { ZapiszjakoClick(); },
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  pozycja(PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
   pozycja(PopupMenuPlik, "Zestawienie", "Zestawienie projektów...", [this] { ZestawienieClick(); });
   PopupMenuPlik->addSeparator();
-  pozycja(
-      PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  pozycja(PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   PopupMenuKonfiguracja = menu("PopupMenuKonfiguracja");
   pozycja(PopupMenuKonfiguracja, "MenuZmianawersjijezykowej", "Zmiana wersji językowej",
@@ -160,8 +154,7 @@ void TPoleceniaOkna::UtworzMenu() {
   }
 
   PopupMenuPomoc = menu("PopupMenuPomoc");
-  pozycja(
-      PopupMenuPomoc, "Pomoc", "Pomoc", [this] { PomocClick(); }, QKeySequence(Qt::Key_F1));
+  pozycja(PopupMenuPomoc, "Pomoc", "Pomoc", [this] { PomocClick(); }, QKeySequence(Qt::Key_F1));
   pozycja(PopupMenuPomoc, "Oprogramie", "O programie", [this] { OprogramieClick(); });
 
   for (QMenu* m : {PopupMenuPlik, PopupMenuKonfiguracja, PopupMenuKoszulka, PopupMenuPomoc})
