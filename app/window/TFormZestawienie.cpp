@@ -18,8 +18,8 @@ namespace travo {
 
 namespace {
 
-// A cell that sorts by its number when it has one, by its text otherwise,
-// and keeps the row's place in the batch.
+// A cell that sorts by its number when it has one, by its text otherwise; a
+// missing number (no profile found, file unreadable) sorts after every number.
 class TKomorka : public QTableWidgetItem {
  public:
   TKomorka(const QString& tekst, double liczba = NAN) : QTableWidgetItem(tekst), liczba_(liczba) {
@@ -29,7 +29,6 @@ class TKomorka : public QTableWidgetItem {
   bool operator<(const QTableWidgetItem& inna) const override {
     const auto* k = dynamic_cast<const TKomorka*>(&inna);
     if (k == nullptr || std::isnan(liczba_) || std::isnan(k->liczba_)) {
-      // Empty numbers sort after every number.
       if (k != nullptr && std::isnan(liczba_) != std::isnan(k->liczba_)) return !std::isnan(liczba_);
       return QTableWidgetItem::operator<(inna);
     }
