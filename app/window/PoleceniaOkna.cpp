@@ -2,6 +2,7 @@
 #include "app/window/PoleceniaOkna.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDesktopServices>
@@ -25,6 +26,7 @@
 #include "app/window/HistoriaOkna.h"
 #include "app/window/Kontrolki.h"
 #include "app/window/TFormMain.h"
+#include "app/window/TFormZestawienie.h"
 #include "app/window/TPasekTekstowy.h"
 #include "files/IODane.h"
 #include "i18n/ZasobnikRoboczy.h"
@@ -65,6 +67,16 @@ TDialogiPolecen Uzupelnione(TDialogiPolecen d, QWidget* rodzic) {
     d.PlikDoZapisu = [rodzic](const QString& katalog) {
       return QFileDialog::getSaveFileName(rodzic, QString(), katalog, kFiltrProjektow, nullptr,
                                           QFileDialog::DontConfirmOverwrite);
+    };
+  }
+  if (!d.KatalogZestawienia) {
+    d.KatalogZestawienia = [rodzic](const QString& katalog) {
+      return QFileDialog::getExistingDirectory(rodzic, QString(), katalog);
+    };
+  }
+  if (!d.PlikCsvDoZapisu) {
+    d.PlikCsvDoZapisu = [rodzic](const QString& katalog) {
+      return QFileDialog::getSaveFileName(rodzic, QString(), katalog, QStringLiteral("*.csv"));
     };
   }
   if (!d.Komunikat) d.Komunikat = [rodzic](const QString& tekst) { PokazKomunikat(tekst, rodzic); };
@@ -117,6 +129,7 @@ void TPoleceniaOkna::UtworzMenu() {
   pozycja(PopupMenuPlik, "Zapiszjako", "Zapisz jako...", [this] { ZapiszjakoClick(); },
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   pozycja(PopupMenuPlik, "Drukuj", "Drukuj", [this] { DrukujClick(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  pozycja(PopupMenuPlik, "Zestawienie", "Zestawienie projektów...", [this] { ZestawienieClick(); });
   PopupMenuPlik->addSeparator();
   pozycja(PopupMenuPlik, "Koniec", "Koniec", [this] { KoniecClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
   if (okno_.Historia) okno_.Historia->DodajDoMenu(PopupMenuPlik);
@@ -233,6 +246,10 @@ void TPoleceniaOkna::OtwrzClick() {
   okno_.PageControl->setCurrentIndex(kStronaModelu);  // stays even when the dialog is cancelled
   const QString plik = dialogi_.PlikDoOtwarcia(OstatniKatalog());
   if (plik.isEmpty()) return;
+  OtworzPlik(plik);
+}
+
+void TPoleceniaOkna::OtworzPlik(const QString& plik) {
   if (okno_.CzytajProjekt(Tekst(plik))) {
     biezacyPlik_ = Tekst(plik);
     ZapamietajKatalog(plik);
@@ -300,6 +317,34 @@ void TPoleceniaOkna::DrukujClick() {
   ostatniWydruk_ =
       DrukujRaportZOknem(&okno_, dane, modulDrukarki_, zasobnik_,
                          QFileInfo(Q(okno_.PlikiProjektu.Startowy)).absolutePath(), dialogi_.Wydruk);
+}
+
+void TPoleceniaOkna::ZestawienieClick() {
+  const QString katalog = dialogi_.KatalogZestawienia(OstatniKatalog());
+  if (katalog.isEmpty()) return;
+  TUstawieniaZestawienia u;
+  u.ListaProfili = okno_.Cykl.ListaProfili;
+  u.Zasobnik = &zasobnik_;
+  u.OpcjeObliczen = okno_.Cykl.OpcjeObliczen;
+  TZestawienie z;
+  {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    z.Projekty = ZaprojektujProjekty(ZnajdzProjekty({Tekst(katalog)}), u, DomyslnaLiczbaWatkow());
+    z.Materialy = ZestawMaterialy(z.Projekty, u.ListaProfili);
+    QApplication::restoreOverrideCursor();
+  }
+  if (z.Projekty.empty()) {
+    dialogi_.Komunikat(Q(zasobnik_.Tekst("LabelZestawienieBrakProjektow")) + QLatin1Char('\n') + katalog);
+    return;
+  }
+  TFormZestawienie okno(std::move(z), zasobnik_, &okno_);
+  okno.PlikCsv = [this, katalog] { return dialogi_.PlikCsvDoZapisu(katalog); };
+  okno.Komunikat = dialogi_.Komunikat;
+  dialogi_.Modalnie(okno);
+  if (!okno.WybranyProjekt().isEmpty()) {
+    okno_.PageControl->setCurrentIndex(kStronaModelu);  // as "Otwórz" leaves it
+    OtworzPlik(okno.WybranyProjekt());
+  }
 }
 
 void TPoleceniaOkna::KoniecClick() {

@@ -36,6 +36,10 @@ struct TDialogiPolecen {
   // (empty: the dialog's own choice); empty when cancelled.
   std::function<QString(const QString& katalog)> PlikDoOtwarcia;
   std::function<QString(const QString& katalog)> PlikDoZapisu;
+  // The folder of a batch of projects (starting in the folder given); empty when cancelled.
+  std::function<QString(const QString& katalog)> KatalogZestawienia;
+  // The save dialog of the batch's CSV file (filter "*.csv"); empty when cancelled.
+  std::function<QString(const QString& katalog)> PlikCsvDoZapisu;
   // The program's plain message box.
   std::function<void(const QString&)> Komunikat;
   // The print dialog and the print command's messages.
@@ -84,6 +88,12 @@ class TPoleceniaOkna : public QObject {
   void ZapiszClick();
   void ZapiszjakoClick();
   void DrukujClick();
+  // "Zestawienie projektów...": every project under a chosen folder designed
+  // with the window's ticked profiles and options, shown in a dialog; the
+  // row the user activates is opened as "Otwórz" opens a file.
+  void ZestawienieClick();
+  // Opens a project file as "Otwórz" does once the file is chosen.
+  void OtworzPlik(const QString& plik);
   void KoniecClick();
   void PomocClick();
   void OprogramieClick();

@@ -62,7 +62,7 @@ bool CzytajOpcje(const QCommandLineParser& parser, TOpcjeCli& opcje, QString& bl
   opcje.Polecenie = pozycyjne.takeFirst();
   const TPolecenie* polecenie = ZnajdzPolecenie(opcje.Polecenie);
   const qsizetype dodatkowe = polecenie ? polecenie->ArgumentyPoProjekcie : 0;
-  if (pozycyjne.size() > 1 + dodatkowe) {
+  if (!(polecenie && polecenie->WieleProjektow) && pozycyjne.size() > 1 + dodatkowe) {
     blad = QStringLiteral("unexpected argument '%1'").arg(pozycyjne.at(1 + dodatkowe));
     return false;
   }

@@ -1,6 +1,7 @@
 // The table of travo-cli subcommands.
 #include "cli/travo-cli/Polecenia.h"
 
+#include "cli/travo-cli/BatchOpcje.h"
 #include "cli/travo-cli/RenderOpcje.h"
 #include "cli/travo-cli/ReportOpcje.h"
 
@@ -19,6 +20,10 @@ constexpr TPolecenie kPolecenia[] = {
      "write the printed report as a PDF file: report <project.TRV> <out.pdf> [--dpi N] "
      "[--page drawings|tables|both] [--labels FILE.json]",
      PolecenieReport, DodajOpcjeReport, 1, true},
+    {"batch",
+     "design every project given or found under the folders given, in parallel, and print the design table "
+     "and the bill of materials: batch <PATH>... [--threads N] [--csv FILE] [--json]",
+     PolecenieBatch, DodajOpcjeBatch, 0, false, true},
 };
 
 }  // namespace

@@ -19,11 +19,14 @@ struct TPolecenie {
   int ArgumentyPoProjekcie = 0;
   // --page means the command's own pages; the cycle runs on the results page.
   bool WlasnaStrona = false;
+  // Any number of project files or folders instead of one project.
+  bool WieleProjektow = false;
 };
 
 int PolecenieNote(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieJson(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser);
+int PolecenieBatch(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 
 // Every command, in the order --help lists them.

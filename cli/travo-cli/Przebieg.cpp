@@ -47,9 +47,22 @@ bool ZaznaczProfile(const QStringList& nazwy, TListaProfili& lista, QString& bla
 
 }  // namespace
 
+bool PrzygotujProfile(const TOpcjeCli& opcje, TIObaza& baza, TListaProfili& lista, QString& blad) {
+  if (!CzytajKatalog(opcje, baza, blad)) return false;
+  lista = UtworzListeProfili(baza.TabProfili);
+  return ZaznaczProfile(opcje.Profile, lista, blad);
+}
+
+TOpcjeObliczen OpcjeObliczen(const TOpcjeCli& opcje) {
+  TOpcjeObliczen o;
+  o.ObciazeniaZmienneNiezalezne = opcje.ObciazeniaZmienneNiezalezne;
+  return o;
+}
+
 std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
   auto p = std::make_unique<TPrzebieg>();
-  if (!CzytajKatalog(opcje, p->Baza, blad)) return nullptr;
+  TListaProfili lista;
+  if (!PrzygotujProfile(opcje, p->Baza, lista, blad)) return nullptr;
   if (!opcje.Jezyk.isEmpty() && !p->Jezyk.Wczytaj(opcje.Jezyk, QCoreApplication::applicationDirPath(), blad))
     return nullptr;
 
@@ -67,11 +80,10 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
   for (const std::string& w : KomunikatyOdczytu(c.UwagiOdczytu, *c.Zasobnik))
     QTextStream(stderr) << "travo-cli: warning: " << QString::fromStdString(w) << Qt::endl;
 
-  c.ListaProfili = UtworzListeProfili(p->Baza.TabProfili);
-  if (!ZaznaczProfile(opcje.Profile, c.ListaProfili, blad)) return nullptr;
+  c.ListaProfili = std::move(lista);
   c.Strona = opcje.Strona;
   c.PelnaNota = opcje.PelnaNota;
-  c.OpcjeObliczen.ObciazeniaZmienneNiezalezne = opcje.ObciazeniaZmienneNiezalezne;
+  c.OpcjeObliczen = OpcjeObliczen(opcje);
   c.SeparatorDziesietny = opcje.Separator.toStdString();
   c.Obliczenia.EchoObliczen = opcje.Echo;
   c.BlokadaStartowa = false;

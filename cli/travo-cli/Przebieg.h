@@ -21,6 +21,14 @@ struct TPrzebieg {
   TWynikAktualizacji Wynik = TWynikAktualizacji::Pominieta;
 };
 
+// Reads the catalogue of the options into `baza` and makes the profile list
+// with the profiles the options tick. False with a one-line message in `blad`
+// when the catalogue cannot be read, holds no profile or lacks a named profile.
+bool PrzygotujProfile(const TOpcjeCli& opcje, TIObaza& baza, TListaProfili& lista, QString& blad);
+
+// How the options ask the analysis to be made.
+TOpcjeObliczen OpcjeObliczen(const TOpcjeCli& opcje);
+
 // Reads the catalogue and the project, ticks the profiles and runs one update
 // cycle. Null with a one-line message in `blad` when the catalogue, the
 // language file or the project cannot be read, a named profile does not exist or the cycle fails.

@@ -35,7 +35,8 @@ QString Opis() {
       "\n"
       "Exit status: 0 the project was read and the cycle ran, whatever it found; 1 the project or\n"
       "the catalogue cannot be read, the catalogue holds no profile or a --profile name is not in\n"
-      "it; 2 wrong usage.");
+      "it; 2 wrong usage. batch: 0 every project designed and a profile found, 3 some were not\n"
+      "(no profile, geometry not usable, file unreadable), 1 no project could be read, 2 wrong usage.");
   return t;
 }
 

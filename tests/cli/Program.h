@@ -24,17 +24,13 @@ inline std::string Cytat(const std::string& s) {
   return w + "'";
 }
 
-// Runs travo-cli with the arguments in the given working folder; `przedrostek`
-// (when given) is a command the program is started through, such as one that
-// changes the user.
-inline TWynikProgramu UruchomCli(const std::vector<std::string>& argumenty, const TKatalogRoboczy& katalog,
-                                 const std::string& przedrostek = "") {
+// Runs a shell command in the given working folder.
+inline TWynikProgramu UruchomPolecenie(const std::string& polecenie, const TKatalogRoboczy& katalog) {
   const std::string bledy = katalog.Plik("stderr.txt");
-  std::string polecenie = "cd " + Cytat(katalog.Sciezka().string()) + " && " + przedrostek + Cytat(TRAVO_CLI);
-  for (const std::string& a : argumenty) polecenie += " " + Cytat(a);
-  polecenie += " 2>" + Cytat(bledy);
+  const std::string calosc =
+      "cd " + Cytat(katalog.Sciezka().string()) + " && " + polecenie + " 2>" + Cytat(bledy);
   TWynikProgramu w;
-  FILE* p = ::popen(polecenie.c_str(), "r");
+  FILE* p = ::popen(calosc.c_str(), "r");
   if (p == nullptr) return w;
   char bufor[4096];
   for (size_t n; (n = std::fread(bufor, 1, sizeof bufor, p)) > 0;) w.Wyjscie.append(bufor, n);
@@ -42,6 +38,16 @@ inline TWynikProgramu UruchomCli(const std::vector<std::string>& argumenty, cons
   w.Kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   w.Bledy = ZawartoscPliku(bledy);
   return w;
+}
+
+// Runs travo-cli with the arguments in the given working folder; `przedrostek`
+// (when given) is a command the program is started through, such as one that
+// changes the user.
+inline TWynikProgramu UruchomCli(const std::vector<std::string>& argumenty, const TKatalogRoboczy& katalog,
+                                 const std::string& przedrostek = "") {
+  std::string polecenie = przedrostek + Cytat(TRAVO_CLI);
+  for (const std::string& a : argumenty) polecenie += " " + Cytat(a);
+  return UruchomPolecenie(polecenie, katalog);
 }
 
 }  // namespace travo::testy

@@ -335,7 +335,8 @@ TEST(CliWywolanie, HelpNamesEveryCommandAndOption) {
   const TWynikProgramu w = UruchomCli({"--help"}, k);
   EXPECT_EQ(w.Kod, 0);
   for (const char* s : {"note", "json", "--catalogue", "--profile", "--full", "--page", "--echo",
-                        "--decimal-separator", "--variable-loads", "ECHO", "LOG", "Exit status", "null"})
+                        "--decimal-separator", "--variable-loads", "ECHO", "LOG", "Exit status", "null", "batch",
+                        "--threads", "--csv", "--json"})
     EXPECT_THAT(w.Wyjscie, ::testing::HasSubstr(s));
 }
 

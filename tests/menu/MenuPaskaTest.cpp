@@ -117,8 +117,8 @@ TEST_F(MenuKliknieciaTest, MenusHoldTheirItemsInOrder) {
     return t;
   };
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuPlik),
-            QStringList({"Nowy", "Otwórz", "Zapisz", "Zapisz jako...", "Drukuj", "-", "Cofnij", "Ponów", "-",
-                         "Koniec"}));
+            QStringList({"Nowy", "Otwórz", "Zapisz", "Zapisz jako...", "Drukuj", "Zestawienie projektów...", "-",
+                         "Cofnij", "Ponów", "-", "Koniec"}));
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuKonfiguracja),
             QStringList({"Zmiana wersji językowej", "Pliki konfiguracyjne"}));
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuKoszulka),

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ struct TRejestrDialogow {
   std::vector<QUrl> Adresy;
   std::vector<QDialog*> Modalne;
   int DialogiWydruku = 0;
-  QString PlikPdf;  // the print dialog's printer writes here; empty: cancel
+  QString PlikPdf;             // the print dialog's printer writes here; empty: cancel
+  QString KatalogZestawienia;  // the folder of a project batch; empty: cancel
+  QString PlikCsv;             // the batch's CSV file; empty: cancel
+  // Runs while a modal window is shown, to work it as a user would.
+  std::function<void(QDialog&)> PrzyModalnym;
 };
 
 class ProgramTest : public ::testing::Test {
@@ -62,7 +67,12 @@ class ProgramTest : public ::testing::Test {
     d.Wydruk.Komunikat = p.Komunikat;
     d.Wydruk.Dialog = [this](QPrinter& drukarka) { return DialogWydruku(drukarka); };
     d.OtworzAdres = [this](const QUrl& u) { rejestr_.Adresy.push_back(u); };
-    d.Modalnie = [this](QDialog& okno) { rejestr_.Modalne.push_back(&okno); };
+    d.Modalnie = [this](QDialog& okno) {
+      rejestr_.Modalne.push_back(&okno);
+      if (rejestr_.PrzyModalnym) rejestr_.PrzyModalnym(okno);
+    };
+    d.KatalogZestawienia = [this](const QString&) { return rejestr_.KatalogZestawienia; };
+    d.PlikCsvDoZapisu = [this](const QString&) { return rejestr_.PlikCsv; };
     return p;
   }
 
