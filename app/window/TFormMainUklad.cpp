@@ -17,6 +17,7 @@
 
 #include "app/window/Kontrolki.h"
 #include "app/window/TFormMain.h"
+#include "app/window/TPoleNapisuSzyny.h"
 #include "app/window/TPanelRysunku.h"
 #include "app/window/TPasekTekstowy.h"
 #include "graphics/qt/CzcionkiQt.h"
@@ -153,7 +154,7 @@ QWidget* TFormMain::UtworzPanelNarzedzia() {
   }
   uklad->addWidget(ToolBar);
 
-  LabeledEditSzyna = Nazwany(new QLineEdit(QStringLiteral("PROFIL")), "LabeledEditSzyna");
+  LabeledEditSzyna = Nazwany(new TPoleNapisuSzyny(QStringLiteral("PROFIL")), "LabeledEditSzyna");
   LabeledEditSzyna->setReadOnly(true);
   LabeledEditSzyna->setFrame(false);
   LabeledEditSzyna->setAlignment(Qt::AlignCenter);

@@ -13,6 +13,7 @@
 
 #include "app/window/Kontrolki.h"
 #include "app/window/TPanelRysunku.h"
+#include "app/window/TPoleNapisuSzyny.h"
 #include "app/window/TPasekTekstowy.h"
 #include "tests/window/OknoTestowe.h"
 
@@ -243,6 +244,44 @@ TEST_F(Cykl, SkinsSetTheDrawingAndCaptionColours) {
   EXPECT_EQ(komunikaty.size(), 1);
   EXPECT_EQ(okno->AktywnaKoszulka(), "Obsidian");
   EXPECT_EQ(okno->ModulEkranowy.KolorLinii, kolory::Czarny);
+  okno->UstawKoszulke("Windows");
+}
+
+// The yellow of a partial pass keeps its colour and gets a dark outline on the
+// light skins, where it would hardly read; the green of a pass needs none.
+TEST_F(Cykl, ThePartialPassCaptionReadsOnLightSkins) {
+  Strona(1);
+  Zaznacz(okno->CheckListBoxSzynyMontazowe, {0});
+  auto* napis = static_cast<TPoleNapisuSzyny*>(okno->LabeledEditSzyna);
+  const auto piksele = [&] {
+    const QImage obraz = napis->grab().toImage();
+    int zolte = 0, ciemne = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) {
+        const QColor c = obraz.pixelColor(x, y);
+        zolte += c == QColor(0xFF, 0xFF, 0x00);
+        ciemne += c.lightness() < 60;
+      }
+    return std::pair{zolte, ciemne};
+  };
+  for (const char* koszulka : {"Diamond", "Windows", "Metropolis UI Blue", "Obsidian", "Glossy"}) {
+    SCOPED_TRACE(koszulka);
+    okno->UstawKoszulke(koszulka);
+    UstawBelke(Belka("1000", {{"przegub", "0"}, {"przegub", "1000"}}, {{"stałe", "500", "10"}}));
+    ASSERT_EQ(okno->Cykl.Napis.Kolor, TKolorNapisu::Zgodny);
+    EXPECT_FALSE(napis->KolorObrysu().isValid()) << "the pass colour reads on its own";
+    // A 6 m span under its own weight: the stress passes, the deflection fails.
+    UstawBelke(Belka("6000", {{"przegub", "0"}, {"przegub", "6000"}}));
+    ASSERT_EQ(okno->Cykl.Napis.Kolor, TKolorNapisu::Czesciowy);
+    const QColor tlo = napis->palette().color(QPalette::Base);
+    const bool jasna = KontrastKolorow(QColor(0xFF, 0xFF, 0x00), tlo) < 3;
+    EXPECT_EQ(napis->KolorObrysu().isValid(), jasna);
+    const auto [zolte, ciemne] = piksele();
+    EXPECT_GT(zolte, 50) << "the caption keeps its yellow";
+    if (jasna) {
+      EXPECT_GT(ciemne, 50) << "a dark outline round the letters";
+    }
+  }
   okno->UstawKoszulke("Windows");
 }
 
