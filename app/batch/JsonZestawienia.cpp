@@ -1,33 +1,17 @@
 // The batch as one JSON object, written by hand so that numbers keep every digit.
 #include "app/batch/ZapisZestawienia.h"
+#include "files/PisarzJson.h"
 
 namespace travo {
 
 namespace {
 
 std::string Napis(const std::string& s) {
-  std::string q = "\"";
-  for (const char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      q += '\\';
-      q += c;
-    } else if (u < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      q += "\\u00";
-      q += kHex[u >> 4];
-      q += kHex[u & 15];
-    } else {
-      q += c;
-    }
-  }
-  return q + '"';
+  return JsonNapis(s);
 }
 
-// A value that is not finite has no JSON form.
 std::string Liczba(double v) {
-  const std::string t = LiczbaDokladna(v);
-  return t.empty() ? "null" : t;
+  return JsonLiczba(v);
 }
 
 std::string Klucz(const char* k) {

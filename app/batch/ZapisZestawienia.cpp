@@ -34,13 +34,6 @@ const char* NazwaPowodu(TPowodNieczytelnosci p) {
   return "";
 }
 
-std::string LiczbaDokladna(double v) {
-  if (!std::isfinite(v)) return {};
-  char bufor[32];  // the longest shortest form of a double is 24 characters
-  const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v);
-  return wynik.ec == std::errc{} ? std::string(bufor, wynik.ptr) : std::string();
-}
-
 std::string ReakcjeJakoTekst(const TWierszZestawienia& w, std::string (*liczba)(double)) {
   std::string t;
   for (const TReakcjaPodpory& r : w.Reakcje) {

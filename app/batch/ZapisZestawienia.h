@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/batch/Zestawienie.h"
+#include "files/PisarzJson.h"
 
 namespace travo {
 
@@ -14,8 +15,6 @@ const char* NazwaStatusu(TStatusProjektu s);
 // "file not found", "not a TRAVO project", "update cycle failed"; empty when the project was read.
 const char* NazwaPowodu(TPowodNieczytelnosci p);
 
-// The shortest text that reads back to `v`; empty for a value that is not finite.
-std::string LiczbaDokladna(double v);
 
 // The reactions of a row as "x:max/min" pairs separated by blanks, with `liczba` formatting each force.
 std::string ReakcjeJakoTekst(const TWierszZestawienia& w, std::string (*liczba)(double));

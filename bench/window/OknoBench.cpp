@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTabWidget>
@@ -51,7 +52,7 @@ struct TOkno {
   std::unique_ptr<TFormMain> okno;
   bool dopisany = false;  // the force currently carries the extra digit
 
-  explicit TOkno(const TArkuszeWejsciowe& belka) {
+  explicit TOkno(const TArkuszeWejsciowe& belka, bool niezalezne = false) {
     Aplikacja();
     koszulki = std::make_unique<TKoszulki>();
     TSrodowiskoOkna s;
@@ -66,6 +67,7 @@ struct TOkno {
     QListWidget* profile = okno->CheckListBoxSzynyMontazowe;
     for (int i = 0; i < profile->count(); ++i) profile->item(i)->setCheckState(Qt::Checked);
     okno->PageControl->setCurrentIndex(1);
+    okno->CheckBoxObciazeniaZmienneNiezalezne->setChecked(niezalezne);
     TProjekt p = okno->Projekt();
     TArkuszeWejsciowe a = belka;
     // The tables keep their headings in row 0.
@@ -123,12 +125,25 @@ void BM_Okno16mNicNiePrzechodzi(benchmark::State& state) {
   KlawiszWOknie(state, okno);
 }
 
+// The same with each of its 20 variable loads acting on its own.
+void BM_Okno16mNiezalezneNicNiePrzechodzi(benchmark::State& state) {
+  static TOkno okno(Belka16m(1000), true);
+  KlawiszWOknie(state, okno);
+}
+
 void BM_Okno1200Typowy(benchmark::State& state) {
   static TOkno okno(Belka1200());
   KlawiszWOknie(state, okno);
 }
 
 BENCHMARK(BM_Okno16mNicNiePrzechodzi)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(100)
+    ->ComputeStatistics("p95", Percentyl95)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Okno16mNiezalezneNicNiePrzechodzi)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(100)

@@ -1,5 +1,5 @@
 // travo-cli json: the results of the update cycle as one JSON object.
-#include <QJsonDocument>
+#include <cstdio>
 #include <QTextStream>
 
 #include "cli/travo-cli/Polecenia.h"
@@ -15,7 +15,8 @@ int PolecenieJson(const TOpcjeCli& opcje, const QCommandLineParser&) {
     QTextStream(stderr) << "travo-cli: " << blad << Qt::endl;
     return kKodBladDanych;
   }
-  Wypisz(QJsonDocument(WynikJakoJson(przebieg->Cykl)).toJson(QJsonDocument::Indented));
+  const std::string json = WynikJakoJson(przebieg->Cykl);
+  std::fwrite(json.data(), 1, json.size(), stdout);
   return kKodSukces;
 }
 

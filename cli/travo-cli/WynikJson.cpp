@@ -1,93 +1,96 @@
-// Writing the results of an update cycle as JSON.
+// Writing the results of an update cycle as JSON, streamed: a 16 m beam's node
+// table is some fifty thousand values.
 #include "cli/travo-cli/WynikJson.h"
 
-#include <QJsonArray>
-#include <cmath>
+#include "files/PisarzJson.h"
 
 namespace travo::cli {
 
 namespace {
 
-QJsonValue Liczba(double v) {
-  return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QJsonValue::Null);
+void Profil(TPisarzJson& j, const TRekordBazyDanych& p) {
+  j.Obiekt();
+  j.Klucz("H_m").Liczba(p.H_m);
+  j.Klucz("Masa_N_m").Liczba(p.Masa_N_m);
+  j.Klucz("MaxNapr_kPa").Liczba(p.MaxNapr_kPa);
+  j.Klucz("MomentJx_m4").Liczba(p.MomentJx_m4);
+  j.Klucz("NazwaProfila").Napis(p.NazwaProfila);
+  j.Klucz("Przekroj_m2").Liczba(p.Przekroj_m2);
+  j.Klucz("WskaznikWx_m3").Liczba(p.WskaznikWx_m3);
+  j.Koniec();
 }
 
-QJsonObject Profil(const TRekordBazyDanych& p) {
-  return {
-      {QStringLiteral("NazwaProfila"), QString::fromStdString(p.NazwaProfila)},
-      {QStringLiteral("Masa_N_m"), Liczba(p.Masa_N_m)},
-      {QStringLiteral("Przekroj_m2"), Liczba(p.Przekroj_m2)},
-      {QStringLiteral("MomentJx_m4"), Liczba(p.MomentJx_m4)},
-      {QStringLiteral("WskaznikWx_m3"), Liczba(p.WskaznikWx_m3)},
-      {QStringLiteral("H_m"), Liczba(p.H_m)},
-      {QStringLiteral("MaxNapr_kPa"), Liczba(p.MaxNapr_kPa)},
-  };
+void Wezel(TPisarzJson& j, std::size_t x_mm, const TRekordWezlowy& r) {
+  j.Obiekt();
+  j.Klucz("DodatkowyPunktDlaPoprzecznej").Logiczna(r.DodatkowyPunktDlaPoprzecznej);
+  j.Klucz("MaxMomentPodporowy").Liczba(r.MaxMomentPodporowy);
+  j.Klucz("MaxReakcja").Liczba(r.MaxReakcja);
+  j.Klucz("MaxUgieciePrzeslaWzgledne").Liczba(r.MaxUgieciePrzeslaWzgledne);
+  j.Klucz("MinMomentPodporowy").Liczba(r.MinMomentPodporowy);
+  j.Klucz("MinReakcja").Liczba(r.MinReakcja);
+  j.Klucz("SkokPoprzecznejStale").Logiczna(r.SkokPoprzecznejStale);
+  j.Klucz("SkokPoprzecznejZmienne").Logiczna(r.SkokPoprzecznejZmienne);
+  j.Klucz("maxMomentL").Liczba(r.maxMomentL);
+  j.Klucz("maxMomentP").Liczba(r.maxMomentP);
+  j.Klucz("maxNaprezenie").Liczba(r.maxNaprezenie);
+  j.Klucz("maxPoprzecznaL").Liczba(r.maxPoprzecznaL);
+  j.Klucz("maxPoprzecznaP").Liczba(r.maxPoprzecznaP);
+  j.Klucz("maxUgiecie").Liczba(r.maxUgiecie);
+  j.Klucz("minMomentL").Liczba(r.minMomentL);
+  j.Klucz("minMomentP").Liczba(r.minMomentP);
+  j.Klucz("minNaprezenie").Liczba(r.minNaprezenie);
+  j.Klucz("minPoprzecznaL").Liczba(r.minPoprzecznaL);
+  j.Klucz("minPoprzecznaP").Liczba(r.minPoprzecznaP);
+  j.Klucz("minUgiecie").Liczba(r.minUgiecie);
+  j.Klucz("nrWezel").Calkowita(r.nrWezel);
+  j.Klucz("obciazenie").Logiczna(r.obciazenie);
+  j.Klucz("odczyt").Logiczna(r.odczyt);
+  j.Klucz("podpora").Logiczna(r.podpora);
+  j.Klucz("silaStala").Liczba(r.silaStala);
+  j.Klucz("silaZmienna").Liczba(r.silaZmienna);
+  j.Klucz("utwierdzenie").Logiczna(r.utwierdzenie);
+  j.Klucz("x_mm").Calkowita(static_cast<long long>(x_mm));
+  j.Koniec();
 }
 
-QJsonObject Wezel(std::size_t x_mm, const TRekordWezlowy& r) {
-  return {
-      {QStringLiteral("x_mm"), static_cast<qint64>(x_mm)},
-      {QStringLiteral("nrWezel"), static_cast<qint64>(r.nrWezel)},
-      {QStringLiteral("podpora"), r.podpora},
-      {QStringLiteral("obciazenie"), r.obciazenie},
-      {QStringLiteral("odczyt"), r.odczyt},
-      {QStringLiteral("utwierdzenie"), r.utwierdzenie},
-      {QStringLiteral("SkokPoprzecznejStale"), r.SkokPoprzecznejStale},
-      {QStringLiteral("SkokPoprzecznejZmienne"), r.SkokPoprzecznejZmienne},
-      {QStringLiteral("DodatkowyPunktDlaPoprzecznej"), r.DodatkowyPunktDlaPoprzecznej},
-      {QStringLiteral("silaStala"), Liczba(r.silaStala)},
-      {QStringLiteral("silaZmienna"), Liczba(r.silaZmienna)},
-      {QStringLiteral("maxUgiecie"), Liczba(r.maxUgiecie)},
-      {QStringLiteral("minUgiecie"), Liczba(r.minUgiecie)},
-      {QStringLiteral("maxMomentL"), Liczba(r.maxMomentL)},
-      {QStringLiteral("minMomentL"), Liczba(r.minMomentL)},
-      {QStringLiteral("maxMomentP"), Liczba(r.maxMomentP)},
-      {QStringLiteral("minMomentP"), Liczba(r.minMomentP)},
-      {QStringLiteral("maxPoprzecznaL"), Liczba(r.maxPoprzecznaL)},
-      {QStringLiteral("minPoprzecznaL"), Liczba(r.minPoprzecznaL)},
-      {QStringLiteral("maxPoprzecznaP"), Liczba(r.maxPoprzecznaP)},
-      {QStringLiteral("minPoprzecznaP"), Liczba(r.minPoprzecznaP)},
-      {QStringLiteral("maxNaprezenie"), Liczba(r.maxNaprezenie)},
-      {QStringLiteral("minNaprezenie"), Liczba(r.minNaprezenie)},
-      {QStringLiteral("MaxUgieciePrzeslaWzgledne"), Liczba(r.MaxUgieciePrzeslaWzgledne)},
-      {QStringLiteral("MaxReakcja"), Liczba(r.MaxReakcja)},
-      {QStringLiteral("MinReakcja"), Liczba(r.MinReakcja)},
-      {QStringLiteral("MaxMomentPodporowy"), Liczba(r.MaxMomentPodporowy)},
-      {QStringLiteral("MinMomentPodporowy"), Liczba(r.MinMomentPodporowy)},
-  };
-}
-
-QJsonArray Wezly(const TCyklAktualizacji& c) {
-  QJsonArray tab;
+void Wezly(TPisarzJson& j, const TCyklAktualizacji& c) {
+  j.Tablica();
   // A node table left from an earlier cycle is not this cycle's result.
-  if (!c.GeometriaPoprawna) return tab;
-  const TObliczenia_TabObl& t = c.Obliczenia.TabObl;
-  for (std::size_t x = 0; x < t.size(); ++x)
-    if (t[x] != nullptr) tab.append(Wezel(x, *t[x]));
-  return tab;
+  if (c.GeometriaPoprawna) {
+    const TObliczenia_TabObl& t = c.Obliczenia.TabObl;
+    for (std::size_t x = 0; x < t.size(); ++x)
+      if (t[x] != nullptr) Wezel(j, x, *t[x]);
+  }
+  j.Koniec();
 }
 
 }  // namespace
 
-QJsonObject WynikJakoJson(const TCyklAktualizacji& c) {
+std::string WynikJakoJson(const TCyklAktualizacji& c) {
   const TWynikiOceny& w = c.Obliczenia.Wyniki;
-  return {
-      {QStringLiteral("DlugoscBelki"), Liczba(c.AnalizaDanychArkuszy.DlugoscBelki)},
-      {QStringLiteral("GeometriaPoprawna"), c.GeometriaPoprawna},
-      {QStringLiteral("ObciazeniaZmienneNiezalezne"), c.OpcjeObliczen.ObciazeniaZmienneNiezalezne},
-      {QStringLiteral("Znaleziono"), c.Wybor.Znaleziony},
-      {QStringLiteral("NaprezeniaOk"), c.Wybor.NaprezeniaOk},
-      {QStringLiteral("UgieciaOk"), c.Wybor.UgieciaOk},
-      {QStringLiteral("ParametrySzyny"), Profil(c.ParametrySzyny)},
-      {QStringLiteral("MaxNaprezenieObl"), Liczba(w.MaxNaprezenieObl)},
-      {QStringLiteral("MinUgiecieWzgledne"), Liczba(w.MinUgiecieWzgledne)},
-      {QStringLiteral("EkstremalneUgiecie"), Liczba(w.EkstremalneUgiecie)},
-      {QStringLiteral("CiezarCalkowityBelki"), Liczba(w.CiezarCalkowityBelki)},
-      {QStringLiteral("SumaObciazenStalych"), Liczba(w.SumaObciazenStalych)},
-      {QStringLiteral("SumaObciazenZmiennych"), Liczba(w.SumaObciazenZmiennych)},
-      {QStringLiteral("LiczbaWezlowObl"), static_cast<qint64>(c.Obliczenia.LiczbaWezlowObl)},
-      {QStringLiteral("TabObl"), Wezly(c)},
-  };
+  std::string s;
+  s.reserve(1024 + 1600 * static_cast<std::size_t>(c.Obliczenia.LiczbaWezlowObl));
+  TPisarzJson j(s);
+  j.Obiekt();
+  j.Klucz("CiezarCalkowityBelki").Liczba(w.CiezarCalkowityBelki);
+  j.Klucz("DlugoscBelki").Liczba(c.AnalizaDanychArkuszy.DlugoscBelki);
+  j.Klucz("EkstremalneUgiecie").Liczba(w.EkstremalneUgiecie);
+  j.Klucz("GeometriaPoprawna").Logiczna(c.GeometriaPoprawna);
+  j.Klucz("LiczbaWezlowObl").Calkowita(c.Obliczenia.LiczbaWezlowObl);
+  j.Klucz("MaxNaprezenieObl").Liczba(w.MaxNaprezenieObl);
+  j.Klucz("MinUgiecieWzgledne").Liczba(w.MinUgiecieWzgledne);
+  j.Klucz("NaprezeniaOk").Logiczna(c.Wybor.NaprezeniaOk);
+  j.Klucz("ObciazeniaZmienneNiezalezne").Logiczna(c.OpcjeObliczen.ObciazeniaZmienneNiezalezne);
+  j.Klucz("ParametrySzyny");
+  Profil(j, c.ParametrySzyny);
+  j.Klucz("SumaObciazenStalych").Liczba(w.SumaObciazenStalych);
+  j.Klucz("SumaObciazenZmiennych").Liczba(w.SumaObciazenZmiennych);
+  j.Klucz("TabObl");
+  Wezly(j, c);
+  j.Klucz("UgieciaOk").Logiczna(c.Wybor.UgieciaOk);
+  j.Klucz("Znaleziono").Logiczna(c.Wybor.Znaleziony);
+  j.Koniec();
+  return s;
 }
 
 }  // namespace travo::cli

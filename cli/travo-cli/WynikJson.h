@@ -1,16 +1,17 @@
 // The state an update cycle leaves, as a JSON object.
 #pragma once
 
-#include <QJsonObject>
+#include <string>
 
 #include "app/cycle/CyklAktualizacji.h"
 
 namespace travo::cli {
 
-// Keys are the system's own names. Numbers are written so that they read back
-// to the same double; a value that is not finite has no JSON form and is null.
-// TabObl lists the node records in position order, each with its position
-// x_mm, and is empty unless the geometry was usable and the search ran.
-QJsonObject WynikJakoJson(const TCyklAktualizacji& cykl);
+// Keys are the system's own names, each object's in sorted order. Numbers are
+// written so that they read back to the same double; a value that is not
+// finite has no JSON form and is null. TabObl lists the node records in
+// position order, each with its position x_mm, and is empty unless the
+// geometry was usable and the search ran. Indented, ended by a line end.
+std::string WynikJakoJson(const TCyklAktualizacji& cykl);
 
 }  // namespace travo::cli

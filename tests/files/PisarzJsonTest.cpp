@@ -1,0 +1,51 @@
+// The streamed JSON writer: layout, escapes, and numbers that read back exactly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "files/PisarzJson.h"
+
+namespace travo {
+namespace {
+
+TEST(PisarzJson, NestedObjectsAndArraysIndentedByFourSpaces) {
+  std::string s;
+  TPisarzJson j(s);
+  j.Obiekt();
+  j.Klucz("a").Calkowita(1);
+  j.Klucz("b").Tablica().Logiczna(true).Napis("x").Koniec();
+  j.Klucz("c").Tablica().Koniec();
+  j.Klucz("d").Obiekt().Klucz("e").Liczba(0.5).Koniec();
+  j.Koniec();
+  EXPECT_EQ(s,
+            "{\n    \"a\": 1,\n    \"b\": [\n        true,\n        \"x\"\n    ],\n    \"c\": [],\n"
+            "    \"d\": {\n        \"e\": 0.5\n    }\n}\n");
+}
+
+TEST(PisarzJson, StringsAreEscaped) {
+  EXPECT_EQ(JsonNapis("a\"b\\c\n\x01ż"), "\"a\\\"b\\\\c\\u000a\\u0001ż\"");
+}
+
+TEST(PisarzJson, NumbersReadBackToTheSameDoubleWhateverTheirSize) {
+  std::mt19937_64 los(7);
+  for (int i = 0; i < 20000; ++i) {
+    double v;
+    const std::uint64_t bity = los();
+    std::memcpy(&v, &bity, sizeof v);
+    if (!std::isfinite(v)) continue;
+    const std::string t = JsonLiczba(v);
+    EXPECT_EQ(std::strtod(t.c_str(), nullptr), v) << t;
+  }
+  EXPECT_EQ(JsonLiczba(16000), "16000");
+  EXPECT_EQ(JsonLiczba(1e200), "1e+200");
+  EXPECT_EQ(JsonLiczba(-0.0), "0");
+  EXPECT_EQ(JsonLiczba(std::numeric_limits<double>::quiet_NaN()), "null");
+  EXPECT_EQ(JsonLiczba(-std::numeric_limits<double>::infinity()), "null");
+}
+
+}  // namespace
+}  // namespace travo
