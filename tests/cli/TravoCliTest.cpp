@@ -133,6 +133,23 @@ TEST(CliNote, ASelectionOfWeakProfilesFindsNothingAndStillSucceeds) {
   EXPECT_EQ(w.Wyjscie, kBrakSzyny + "\n");
 }
 
+// The shipped catalogue runs from the lightest rail to the heaviest, so with
+// every profile ticked the first that passes is the lightest that will do.
+// 1000 mm simple span, 200 N at mid-span, E = 205 GPa: C 27x18x1,25 (Jx 4031 mm⁴)
+// sags PL³/48EJ ≈ 5.0 mm, l/198, and fails; C 28x30x1,75 (Jx 18 375 mm⁴) sags
+// ≈ 1.1 mm and passes, lighter (12.8 N/m) than C 41x21x2,0 (16.0 N/m).
+TEST(CliNote, ShippedCatalogueOffersTheLightestRailThatPasses) {
+  TKatalogRoboczy k("note_najlzejszy");
+  const std::string projekt = Zapisz(k, "przeslo.TRV",
+                                     Projekt("", "", "", "1000", {{"przegub", "0"}, {"przegub", "1000"}},
+                                             {{"stałe", "500", "200"}}, {}, {}));
+  const TWynikProgramu w = UruchomCli({"note", projekt}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const auto linie = Wiersze(w.Wyjscie);
+  ASSERT_EQ(linie.size(), 4u) << w.Wyjscie;
+  EXPECT_EQ(linie[0], "Szyna montażowa: C 28x30x1,75");
+}
+
 TEST(CliNote, InvalidGeometryIsReportedInTheNote) {
   TKatalogRoboczy k("note_geometria");
   const std::string projekt = Zapisz(
