@@ -135,7 +135,7 @@ void SuchyPrzebieg(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const T
                    TRekordBazyDanych& ParametrySzyny, TWynikWyboru& wynik, const TOpcjeObliczen& opcje) {
   ParametrySzyny = lista.front().Profil;
   ParametrySzyny.WskaznikWx_m3 = 0;
-  OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje);
+  OcenProfil(obl, model, ParametrySzyny, opcje.GranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje);
 }
 
 std::size_t ZaznaczoneOd(const TListaProfili& lista, std::size_t od) {
@@ -157,7 +157,8 @@ TWynikWyboru WybierzPoKolei(TObliczenia& obl, const TAnalizaDanychArkuszy& model
     if (!lista[i].Zaznaczony) continue;
     wynik.BrakZaznaczonych = false;
     ParametrySzyny = lista[i].Profil;
-    if (OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje)) {
+    if (OcenProfil(obl, model, ParametrySzyny, opcje.GranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk,
+                   opcje)) {
       wynik.Znaleziony = true;
       wynik.Indeks = static_cast<int>(i);
       break;
@@ -184,9 +185,11 @@ constexpr std::size_t kOplacalnePrzesiewanie = 3;
 // gives up with false and the caller runs the rule as it stands.
 bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
-                           const std::function<void()>& przetworzZdarzenia, TWynikWyboru& wynik) {
+                           const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje,
+                           TWynikWyboru& wynik) {
   wynik = TWynikWyboru{};
-  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, TOpcjeObliczen{});
+  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
+  const double x = opcje.GranicaUgiecia;
   TPrzesiewanieProfili& sito = obl.Przesiewanie();
   bool sitoGotowe = false, sitoMozliwe = true;
   int pominiety = -1;  // the last profile passed over since the last whole evaluation of an ordinary one
@@ -195,8 +198,7 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   // fails, -1 when it stopped early with profiles passed over before it.
   const auto ocen = [&](std::size_t i) {
     bool kompletna = false;
-    if (Ocen(obl, model, ParametrySzyny, kGranicaUgiecia, TOpcjeObliczen{}, wynik.NaprezeniaOk,
-             wynik.UgieciaOk, kompletna)) {
+    if (Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna)) {
       wynik.Znaleziony = true;
       wynik.Indeks = static_cast<int>(i);
       return 1;
@@ -210,7 +212,7 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
     if (!lista[i].Zaznaczony) continue;
     wynik.BrakZaznaczonych = false;
     ParametrySzyny = lista[i].Profil;
-    if (sitoGotowe && sito.NaPewnoOdpada(ParametrySzyny, kGranicaUgiecia)) {
+    if (sitoGotowe && sito.NaPewnoOdpada(ParametrySzyny, x)) {
       pominiety = static_cast<int>(i);
     } else {
       if (pominiety >= 0 && !sito.ProfilZwykly(ParametrySzyny)) {
@@ -257,7 +259,8 @@ TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   // acting one by one evaluate every profile.
   if (!lista.empty() &&
       (obl.EchoObliczen || opcje.ObciazeniaZmienneNiezalezne ||
-       !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, wynik)))
+       !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje,
+                              wynik)))
     wynik = WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje);
   BezOdswiezania = false;
   return wynik;

@@ -10,9 +10,6 @@
 
 namespace travo {
 
-// The deflection limit l/x the update cycle always asks for.
-inline constexpr double kGranicaUgiecia = 200;
-
 // Evaluates one profile on the beam: node table with the profile's self
 // weight, both load cases, span ratios, then the stress check against the
 // profile's allowable stress and the deflection check against l/x. True when
@@ -55,7 +52,7 @@ struct TWynikWyboru {
 // lightest is not sought. `ParametrySzyny` ends holding the last profile
 // evaluated. Between a failed profile and the next, `przetworzZdarzenia` (when
 // set) runs unless `BezOdswiezania` is set; `BezOdswiezania` is cleared at the end.
-// Every evaluation uses `opcje`.
+// Every evaluation uses `opcje`, its deflection limit among them.
 TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, bool& BezOdswiezania,
                            const std::function<void()>& przetworzZdarzenia = {},

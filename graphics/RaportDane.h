@@ -48,6 +48,7 @@ struct TDaneRaportu {
   bool GeometriaPoprawna = false;
   // The envelopes treat each variable load as acting on its own; the header says so.
   bool ObciazeniaZmienneNiezalezne = false;
+  double GranicaUgiecia = 200;  // x of the deflection limit l/x the search used
 
   TOpisProjektu Opis;
   TNapisyOkna Napisy;

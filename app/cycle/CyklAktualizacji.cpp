@@ -107,7 +107,8 @@ void TCyklAktualizacji::PokazWybrana() {
   w.CiezarWlasciwyBelki = ParametrySzyny.Masa_N_m;
   w.CiezarCalkowityBelki = ParametrySzyny.Masa_N_m * AnalizaDanychArkuszy.DlugoscBelki / 1000;
   AnalizaDanychArkuszy.WysokoscSzyny = ParametrySzyny.H_m * 1000;
-  DopiszWynikiProfilu(Nota, Obliczenia, ParametrySzyny, PelnaNota, Teksty(), SeparatorDziesietny);
+  DopiszWynikiProfilu(Nota, Obliczenia, ParametrySzyny, PelnaNota, Teksty(), SeparatorDziesietny,
+                      OpcjeObliczen.GranicaUgiecia);
 }
 
 void TCyklAktualizacji::PokazBrak() {

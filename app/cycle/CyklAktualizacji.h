@@ -83,7 +83,7 @@ class TCyklAktualizacji {
   TRekordBazyDanych ParametrySzyny;       // the profile last handed to the profile check
   int Strona = kStronaModelu;             // active page: 0 model, 1 results
   bool PelnaNota = false;                 // the "Pełna nota" switch
-  TOpcjeObliczen OpcjeObliczen;           // how the analysis combines the variable loads
+  TOpcjeObliczen OpcjeObliczen;           // how the variable loads combine, the deflection limit
   std::string SeparatorDziesietny = ".";  // decimal separator of the user's locale for the note
   // What the reading of the open project left out or could not read; the
   // full note repeats it after the model summary for as long as that project is open.

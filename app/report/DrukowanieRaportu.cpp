@@ -42,6 +42,7 @@ TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu) {
   d.NapisPogrubiony = cykl.Napis.Styl == TStylNapisu::Pogrubiony;
   d.GeometriaPoprawna = cykl.GeometriaPoprawna;
   d.ObciazeniaZmienneNiezalezne = cykl.OpcjeObliczen.ObciazeniaZmienneNiezalezne;
+  d.GranicaUgiecia = cykl.OpcjeObliczen.GranicaUgiecia;
   d.Separator = cykl.SeparatorDziesietny;
   const TFileVersionInfo wersja = WersjaProgramu().Info;
   d.WersjaProgramu = wersja.fProductName + " " + wersja.fProductVersion;

@@ -72,6 +72,7 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad) {
   c.Strona = opcje.Strona;
   c.PelnaNota = opcje.PelnaNota;
   c.OpcjeObliczen.ObciazeniaZmienneNiezalezne = opcje.ObciazeniaZmienneNiezalezne;
+  c.OpcjeObliczen.GranicaUgiecia = opcje.GranicaUgiecia;
   c.SeparatorDziesietny = opcje.Separator.toStdString();
   c.Obliczenia.EchoObliczen = opcje.Echo;
   c.BlokadaStartowa = false;

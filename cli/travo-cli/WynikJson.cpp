@@ -75,6 +75,7 @@ QJsonObject WynikJakoJson(const TCyklAktualizacji& c) {
       {QStringLiteral("DlugoscBelki"), Liczba(c.AnalizaDanychArkuszy.DlugoscBelki)},
       {QStringLiteral("GeometriaPoprawna"), c.GeometriaPoprawna},
       {QStringLiteral("ObciazeniaZmienneNiezalezne"), c.OpcjeObliczen.ObciazeniaZmienneNiezalezne},
+      {QStringLiteral("GranicaUgiecia"), Liczba(c.OpcjeObliczen.GranicaUgiecia)},
       {QStringLiteral("Znaleziono"), c.Wybor.Znaleziony},
       {QStringLiteral("NaprezeniaOk"), c.Wybor.NaprezeniaOk},
       {QStringLiteral("UgieciaOk"), c.Wybor.UgieciaOk},

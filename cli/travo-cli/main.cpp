@@ -18,12 +18,14 @@ QString Opis() {
       "Runs the update cycle of TRAVO on a project file (.TRV), exactly as the window does after\n"
       "every change: reads the input tables into the beam model, tests the supports and the\n"
       "length (100 to 16000 mm), tries the ticked profiles in catalogue order and selects the\n"
-      "first one that passes the bending-stress and the deflection (l/200) checks.\n\nCommands:\n");
+      "first one that passes the bending-stress and the deflection (l/200, or --deflection-limit)\n"
+      "checks.\n\nCommands:\n");
   for (const TPolecenie& p : Polecenia())
     t += QStringLiteral("  %1  %2\n").arg(QLatin1String(p.Nazwa), -6).arg(p.Opis);
   t += QStringLiteral(
       "\n"
-      "json keys: DlugoscBelki, GeometriaPoprawna (supports and length usable), Znaleziono (a ticked\n"
+      "json keys: DlugoscBelki, GeometriaPoprawna (supports and length usable), GranicaUgiecia (x of\n"
+      "the deflection limit l/x), Znaleziono (a ticked\n"
       "profile passed), NaprezeniaOk and UgieciaOk (flags of the last evaluation), ParametrySzyny (the\n"
       "profile last evaluated), MaxNaprezenieObl [kPa], MinUgiecieWzgledne (1e200 when no span\n"
       "deflects), EkstremalneUgiecie [mm], CiezarCalkowityBelki, SumaObciazenStalych,\n"

@@ -150,6 +150,43 @@ TEST(CliNote, ShippedCatalogueOffersTheLightestRailThatPasses) {
   EXPECT_EQ(linie[0], "Szyna montażowa: C 28x30x1,75");
 }
 
+// C 41x41x2,5 of the shipped catalogue (Jx 7.9959 cm⁴, 28.06 N/m) on a 2000 mm
+// simple span with 859 N at mid-span: f = P L³/48EJ + 5 w L⁴/384EJ = 9.09 mm,
+// the span ratio L / f = 220; σ = (P L/4 + w L²/8) / Wx = 124 MPa passes.
+TEST(CliNote, DeflectionLimitDecidesTheSelectionAndIsNamedInTheNote) {
+  TKatalogRoboczy k("note_granica");
+  const std::string projekt = Zapisz(k, "przeslo.TRV",
+                                     Projekt("", "", "", "2000", {{"przegub", "0"}, {"przegub", "2000"}},
+                                             {{"stałe", "1000", "859"}}, {}, {}));
+  constexpr double EJ = 205e9 * 7.9959e-8, L = 2, P = 859, w = 28.06;
+  const double stosunek = L / (P * L * L * L / (48 * EJ) + 5 * w * L * L * L * L / (384 * EJ));
+  ASSERT_NEAR(stosunek, 220, 0.5);
+
+  const std::vector<std::string> profil = {"--profile", "C 41x41x2,5"};
+  auto note = [&](std::vector<std::string> argumenty) {
+    argumenty.insert(argumenty.begin(), {"note", projekt});
+    argumenty.insert(argumenty.end(), profil.begin(), profil.end());
+    return UruchomCli(argumenty, k);
+  };
+  const TWynikProgramu l200 = note({});
+  ASSERT_EQ(l200.Kod, 0) << l200.Bledy;
+  EXPECT_THAT(Wiersze(l200.Wyjscie), ::testing::Contains("Dopuszczalne ugięcie: l/220 < l/200")) << l200.Wyjscie;
+  EXPECT_EQ(note({"--deflection-limit", "200"}).Wyjscie, l200.Wyjscie);
+
+  const TWynikProgramu l250 = note({"--deflection-limit", "250"});
+  ASSERT_EQ(l250.Kod, 0) << l250.Bledy;
+  EXPECT_EQ(l250.Wyjscie, kBrakSzyny + "\n");
+
+  const TWynikProgramu j = UruchomCli({"json", projekt, "--deflection-limit", "250", "--profile", "C 41x41x2,5"}, k);
+  ASSERT_EQ(j.Kod, 0) << j.Bledy;
+  const QJsonObject o = Json(j);
+  EXPECT_EQ(o["GranicaUgiecia"].toDouble(), 250);
+  EXPECT_FALSE(o["Znaleziono"].toBool());
+  EXPECT_TRUE(o["NaprezeniaOk"].toBool());
+  EXPECT_FALSE(o["UgieciaOk"].toBool());
+  EXPECT_NEAR(o["MinUgiecieWzgledne"].toDouble(), stosunek, 1e-3 * stosunek);
+}
+
 TEST(CliNote, InvalidGeometryIsReportedInTheNote) {
   TKatalogRoboczy k("note_geometria");
   const std::string projekt = Zapisz(
@@ -189,7 +226,8 @@ TEST(CliJson, EveryKeyIsPresentAndTheNodeTableIsInPositionOrder) {
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   const QJsonObject j = Json(w);
   EXPECT_THAT(j.keys(), ::testing::UnorderedElementsAre(
-                            "DlugoscBelki", "GeometriaPoprawna", "ObciazeniaZmienneNiezalezne", "Znaleziono",
+                            "DlugoscBelki", "GeometriaPoprawna", "ObciazeniaZmienneNiezalezne", "GranicaUgiecia",
+                            "Znaleziono",
                             "NaprezeniaOk", "UgieciaOk", "ParametrySzyny", "MaxNaprezenieObl",
                             "MinUgiecieWzgledne", "EkstremalneUgiecie", "CiezarCalkowityBelki",
                             "SumaObciazenStalych", "SumaObciazenZmiennych", "LiczbaWezlowObl", "TabObl"));
@@ -334,6 +372,10 @@ TEST(CliWywolanie, ExitStatusAndOneLineOnStandardError) {
       {"no command", {}, 2, "no command"},
       {"bad page", {"note", kEstakada, "--page", "2"}, 2, "--page"},
       {"bad variable-load rule", {"note", kEstakada, "--variable-loads", "apart"}, 2, "--variable-loads"},
+      {"deflection limit below 100", {"note", kEstakada, "--deflection-limit", "99"}, 2, "--deflection-limit"},
+      {"deflection limit above 1000", {"note", kEstakada, "--deflection-limit", "1001"}, 2, "--deflection-limit"},
+      {"deflection limit not whole", {"note", kEstakada, "--deflection-limit", "250.5"}, 2, "--deflection-limit"},
+      {"deflection limit as l/x", {"note", kEstakada, "--deflection-limit", "l/250"}, 2, "--deflection-limit"},
       {"unknown option", {"note", kEstakada, "--colour"}, 2, "colour"},
   };
   for (const auto& p : przypadki) {

@@ -103,7 +103,7 @@ TEST_F(MenuKliknieciaTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuPlik),
             QStringList({"Nowy", "Otwórz", "Zapisz", "Zapisz jako...", "Drukuj", "-", "Koniec"}));
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuKonfiguracja),
-            QStringList({"Zmiana wersji językowej", "Pliki konfiguracyjne"}));
+            QStringList({"Zmiana wersji językowej", "Pliki konfiguracyjne", "Dopuszczalne ugięcie..."}));
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuKoszulka),
             QStringList({"Diamond", "Obsidian", "Glossy", "Metropolis UI Blue", "-", "Windows"}));
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuPomoc), QStringList({"Pomoc", "O programie"}));

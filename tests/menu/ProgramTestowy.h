@@ -30,6 +30,9 @@ struct TRejestrDialogow {
   std::vector<QDialog*> Modalne;
   int DialogiWydruku = 0;
   QString PlikPdf;  // the print dialog's printer writes here; empty: cancel
+  std::vector<std::pair<QString, QString>> DialogiGranicy;  // the deflection limit dialog: title, label
+  std::vector<int> GraniceNaWejsciu;                        // the x it was shown
+  int OdpowiedzGranica = 0;                                  // x answered; 0: cancel
 };
 
 class ProgramTest : public ::testing::Test {
@@ -63,6 +66,13 @@ class ProgramTest : public ::testing::Test {
     d.Wydruk.Dialog = [this](QPrinter& drukarka) { return DialogWydruku(drukarka); };
     d.OtworzAdres = [this](const QUrl& u) { rejestr_.Adresy.push_back(u); };
     d.Modalnie = [this](QDialog& okno) { rejestr_.Modalne.push_back(&okno); };
+    d.GranicaUgiecia = [this](const QString& tytul, const QString& etykieta, int& x) {
+      rejestr_.DialogiGranicy.emplace_back(tytul, etykieta);
+      rejestr_.GraniceNaWejsciu.push_back(x);
+      if (rejestr_.OdpowiedzGranica == 0) return false;
+      x = rejestr_.OdpowiedzGranica;
+      return true;
+    };
     return p;
   }
 

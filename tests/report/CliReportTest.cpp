@@ -188,6 +188,14 @@ TEST_F(CliReport, TheChecksNameTheRuleOfTheVariableLoads) {
   EXPECT_NE(t.find(razem), std::string::npos) << t;
 }
 
+// The deflection check is printed against the limit the search used.
+TEST_F(CliReport, TheDeflectionCheckNamesTheChosenLimit) {
+  ASSERT_EQ(Raport({"--profile", "C 41x52x2,5", "--page", "tables", "--deflection-limit", "250"}).Kod, 0);
+  const std::string t = Tekst();
+  EXPECT_TRUE(Pasuje(t, "Sprawdzenie ugięcia: f = l/\\d+ ≤ l/250")) << t;
+  EXPECT_FALSE(Pasuje(t, "l/200")) << t;
+}
+
 TEST_F(CliReport, RefusesWithoutAProfileThatPasses) {
   const TWynikProgramu w = Raport({"--profile", "C 27x18x1,25"});
   EXPECT_EQ(w.Kod, 1);
