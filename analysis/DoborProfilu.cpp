@@ -138,6 +138,16 @@ void SuchyPrzebieg(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const T
   OcenProfil(obl, model, ParametrySzyny, opcje.GranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje);
 }
 
+// Keeps what a whole evaluation of the profile at i found; one that stopped
+// early is left out (the comparison evaluates it again on its own).
+void Zapamietaj(TOcenyWyboru* oceny, std::size_t i, const TObliczenia& obl, bool naprezeniaOk, bool ugieciaOk,
+                bool kompletna) {
+  if (oceny == nullptr || !kompletna) return;
+  if (oceny->size() <= i) oceny->resize(i + 1);
+  (*oceny)[i] = TOcenaProfilu{true, naprezeniaOk, ugieciaOk, obl.Wyniki.MaxNaprezenieObl,
+                              obl.Wyniki.MinUgiecieWzgledne};
+}
+
 std::size_t ZaznaczoneOd(const TListaProfili& lista, std::size_t od) {
   std::size_t ile = 0;
   for (std::size_t i = od; i < lista.size(); ++i) ile += lista[i].Zaznaczony ? 1 : 0;
@@ -148,7 +158,8 @@ std::size_t ZaznaczoneOd(const TListaProfili& lista, std::size_t od) {
 // whole evaluation until one passes.
 TWynikWyboru WybierzPoKolei(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                             TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
-                            const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje) {
+                            const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje,
+                            TOcenyWyboru* oceny) {
   TWynikWyboru wynik;
   SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
   // The list is read by index each time: pending events processed between
@@ -157,8 +168,11 @@ TWynikWyboru WybierzPoKolei(TObliczenia& obl, const TAnalizaDanychArkuszy& model
     if (!lista[i].Zaznaczony) continue;
     wynik.BrakZaznaczonych = false;
     ParametrySzyny = lista[i].Profil;
-    if (OcenProfil(obl, model, ParametrySzyny, opcje.GranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk,
-                   opcje)) {
+    bool kompletna = false;
+    const bool zgodny = Ocen(obl, model, ParametrySzyny, opcje.GranicaUgiecia, opcje, wynik.NaprezeniaOk,
+                             wynik.UgieciaOk, kompletna);
+    Zapamietaj(oceny, i, obl, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    if (zgodny) {
       wynik.Znaleziony = true;
       wynik.Indeks = static_cast<int>(i);
       break;
@@ -186,7 +200,7 @@ constexpr std::size_t kOplacalnePrzesiewanie = 3;
 bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
                            const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje,
-                           TWynikWyboru& wynik) {
+                           TOcenyWyboru* oceny, TWynikWyboru& wynik) {
   wynik = TWynikWyboru{};
   SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
   const double x = opcje.GranicaUgiecia;
@@ -198,7 +212,9 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   // fails, -1 when it stopped early with profiles passed over before it.
   const auto ocen = [&](std::size_t i) {
     bool kompletna = false;
-    if (Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna)) {
+    const bool zgodny = Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    Zapamietaj(oceny, i, obl, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    if (zgodny) {
       wynik.Znaleziony = true;
       wynik.Indeks = static_cast<int>(i);
       return 1;
@@ -252,16 +268,18 @@ bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRek
 
 TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, bool& BezOdswiezania,
-                           const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje) {
+                           const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje,
+                           TOcenyWyboru* oceny) {
   TWynikWyboru wynik;
+  if (oceny != nullptr) oceny->assign(lista.size(), std::nullopt);
   // The echo files must show every evaluation, so that mode keeps them all.
   // The screening sums the variable loads as one case, so variable loads
   // acting one by one evaluate every profile.
   if (!lista.empty() &&
       (obl.EchoObliczen || opcje.ObciazeniaZmienneNiezalezne ||
        !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje,
-                              wynik)))
-    wynik = WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje);
+                              oceny, wynik)))
+    wynik = WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje, oceny);
   BezOdswiezania = false;
   return wynik;
 }

@@ -15,6 +15,7 @@ int PolecenieJson(const TOpcjeCli& opcje, const QCommandLineParser&) {
     QTextStream(stderr) << "travo-cli: " << blad << Qt::endl;
     return kKodBladDanych;
   }
+  przebieg->Cykl.UzupelnijPorownanie();
   Wypisz(QJsonDocument(WynikJakoJson(przebieg->Cykl)).toJson(QJsonDocument::Indented));
   return kKodSukces;
 }

@@ -2,6 +2,8 @@
 #include "cli/travo-cli/WynikJson.h"
 
 #include <QJsonArray>
+
+#include "cli/travo-cli/PorownanieJson.h"
 #include <cmath>
 
 namespace travo::cli {
@@ -88,6 +90,7 @@ QJsonObject WynikJakoJson(const TCyklAktualizacji& c) {
       {QStringLiteral("SumaObciazenZmiennych"), Liczba(w.SumaObciazenZmiennych)},
       {QStringLiteral("LiczbaWezlowObl"), static_cast<qint64>(c.Obliczenia.LiczbaWezlowObl)},
       {QStringLiteral("TabObl"), Wezly(c)},
+      {QStringLiteral("Porownanie"), PorownanieJakoJson(c.Porownanie)},
   };
 }
 

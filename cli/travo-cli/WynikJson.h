@@ -11,6 +11,8 @@ namespace travo::cli {
 // to the same double; a value that is not finite has no JSON form and is null.
 // TabObl lists the node records in position order, each with its position
 // x_mm, and is empty unless the geometry was usable and the search ran.
+// Porownanie holds the comparison of the ticked profiles as the cycle left it
+// (see PorownanieJakoJson; empty when it was not computed).
 QJsonObject WynikJakoJson(const TCyklAktualizacji& cykl);
 
 }  // namespace travo::cli

@@ -48,8 +48,8 @@ TEST(ZasobnikRoboczy, TekstyDomyslne) {
 
 TEST(ZasobnikRoboczy, ZestawWpisow) {
   const TZasobnikRoboczy z;
-  // 66 entries read by the program and 37 that only language files carry.
-  EXPECT_EQ(z.Wpisy().size(), 103u);
+  // 73 entries read by the program and 37 that only language files carry.
+  EXPECT_EQ(z.Wpisy().size(), 110u);
   std::set<std::string> nazwy;
   for (const auto& w : z.Wpisy()) {
     SCOPED_TRACE(w.Nazwa);
