@@ -11,8 +11,10 @@
 #include <QTemporaryFile>
 #include <exception>
 
+#include "app/cycle/TabelaPorownania.h"
 #include "app/report/UrzadzenieDrukarki.h"
 #include "files/ZapisPliku.h"
+#include "model/NotaModelu.h"
 #include "graphics/Raport.h"
 #include "graphics/qt/CzcionkiQt.h"
 #include "windows/okna/WersjaExe.h"
@@ -43,6 +45,18 @@ TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu) {
   d.GeometriaPoprawna = cykl.GeometriaPoprawna;
   d.ObciazeniaZmienneNiezalezne = cykl.OpcjeObliczen.ObciazeniaZmienneNiezalezne;
   d.GranicaUgiecia = cykl.OpcjeObliczen.GranicaUgiecia;
+  // The comparison on the tables page, in the language of the note.
+  cykl.UzupelnijPorownanie();
+  const TZasobnikRoboczy& z = cykl.Zasobnik ? *cykl.Zasobnik : ZasobnikDomyslny();
+  TTabelaPorownania porownanie =
+      TabelaPorownania(cykl.Porownanie, cykl.Wybor.Znaleziony ? cykl.Wybor.Indeks : -1, z, cykl.SeparatorDziesietny);
+  if (porownanie.WierszWybranego >= 0) {
+    std::string& nazwa = porownanie.Wiersze[static_cast<std::size_t>(porownanie.WierszWybranego)][0];
+    nazwa = "* " + nazwa;
+  }
+  d.TytulPorownania = z.Tekst("LabelPorownanieProfili");
+  d.NaglowkiPorownania = std::move(porownanie.Naglowki);
+  d.WierszePorownania = std::move(porownanie.Wiersze);
   d.Separator = cykl.SeparatorDziesietny;
   const TFileVersionInfo wersja = WersjaProgramu().Info;
   d.WersjaProgramu = wersja.fProductName + " " + wersja.fProductVersion;
