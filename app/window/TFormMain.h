@@ -34,6 +34,7 @@ class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
+class QTreeWidget;
 
 namespace travo {
 
@@ -186,6 +187,12 @@ class TFormMain : public QMainWindow {
   QCheckBox* CheckBoxDrukujWykresy = nullptr;
   QCheckBox* CheckBoxDrukujTabele = nullptr;
   QCheckBox* CheckBoxOptymalizacja = nullptr;
+  // The comparison of the ticked profiles, under the note.
+  QTreeWidget* TreeViewPorownanie = nullptr;
+
+  // The list position of the profile a click on the comparison shows instead
+  // of the selection; -1 while the selection is shown.
+  int PodgladProfilu() const { return podglad_; }
 
   // The bulk buttons of the input tables, by their action.
   QToolButton* PrzyciskTabel(TPrzyciskTabel przycisk) const;
@@ -245,6 +252,14 @@ class TFormMain : public QMainWindow {
 
   // One cycle and the parts that show its outcome.
   void JedenCykl();
+  // The comparison of the profiles (TFormMainPorownanie.cpp).
+  QTreeWidget* UtworzPorownanie();
+  void ZaplanujPorownanie();
+  void WypelnijPorownanie();
+  void PokazPodglad(int wiersz);
+  void ZakonczPodglad();
+  void ZaznaczeniaPodgladu();
+  bool KlikniecieObokWierszy(QObject* obiekt, QEvent* zdarzenie);
   void PrzepiszZaznaczeniaProfili();
   void PokazNote();
   void PokazNapis();
@@ -269,6 +284,9 @@ class TFormMain : public QMainWindow {
   std::map<QListWidget*, std::vector<bool>> zaznaczeniaList_;  // ticks of each list at the last cycle
   bool rysunekZalegly_ = false;  // the drawing panel changed size or page while a cycle ran
   int liczbaCykli_ = 0;
+  int podglad_ = -1;                     // see PodgladProfilu
+  bool podgladTrwa_ = false;             // the cycle that shows the preview runs
+  std::vector<int> indeksyPorownania_;  // list position of each comparison row
 };
 
 }  // namespace travo

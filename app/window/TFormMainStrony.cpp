@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QTreeWidget>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTextEdit>
@@ -226,6 +227,7 @@ QWidget* TFormMain::UtworzStroneWyniki() {
   czcionkaNoty.setPixelSize(11);
   RichEditNotaObliczeniowa->setFont(czcionkaNoty);
   ukladNoty->addWidget(RichEditNotaObliczeniowa, 1);
+  ukladNoty->addWidget(UtworzPorownanie());
   auto* pola = new QHBoxLayout;
   CheckBoxPelnaNotaObliczeniowa = Pole("CheckBoxPelnaNotaObliczeniowa", "Pełna nota", false);
   UstawPodpowiedz(CheckBoxPelnaNotaObliczeniowa,
