@@ -55,6 +55,7 @@ void TFormMain::WypelnijPorownanie() {
   TreeViewPorownanie->setColumnCount(static_cast<int>(naglowki.size()));
   TreeViewPorownanie->setHeaderLabels(naglowki);
   indeksyPorownania_.clear();
+  QTreeWidgetItem* wybrany = nullptr;
   for (std::size_t i = 0; i < t.Wiersze.size(); ++i) {
     auto* p = new QTreeWidgetItem(TreeViewPorownanie);
     for (std::size_t k = 0; k < t.Wiersze[i].size(); ++k) {
@@ -65,9 +66,12 @@ void TFormMain::WypelnijPorownanie() {
       QFont f = p->font(0);
       f.setBold(true);
       for (int k = 0; k < p->columnCount(); ++k) p->setFont(k, f);
+      wybrany = p;
     }
     indeksyPorownania_.push_back(Cykl.Porownanie[i].Indeks);
   }
+  // The few rows that fit show the selection and its neighbours.
+  if (wybrany) TreeViewPorownanie->scrollToItem(wybrany, QAbstractItemView::PositionAtCenter);
 }
 
 void TFormMain::PokazPodglad(int wiersz) {
