@@ -287,6 +287,7 @@ class TFormMain : public QMainWindow {
   int podglad_ = -1;                     // see PodgladProfilu
   bool podgladTrwa_ = false;             // the cycle that shows the preview runs
   std::vector<int> indeksyPorownania_;  // list position of each comparison row
+  int wybranyPorownania_ = -1;          // list position of the selection the rows were filled for
 };
 
 }  // namespace travo

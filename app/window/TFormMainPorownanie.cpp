@@ -55,6 +55,7 @@ void TFormMain::WypelnijPorownanie() {
   TreeViewPorownanie->setColumnCount(static_cast<int>(naglowki.size()));
   TreeViewPorownanie->setHeaderLabels(naglowki);
   indeksyPorownania_.clear();
+  wybranyPorownania_ = Cykl.Wybor.Znaleziony ? Cykl.Wybor.Indeks : -1;
   QTreeWidgetItem* wybrany = nullptr;
   for (std::size_t i = 0; i < t.Wiersze.size(); ++i) {
     auto* p = new QTreeWidgetItem(TreeViewPorownanie);
@@ -77,9 +78,8 @@ void TFormMain::WypelnijPorownanie() {
 void TFormMain::PokazPodglad(int wiersz) {
   if (wiersz < 0 || wiersz >= static_cast<int>(indeksyPorownania_.size())) return ZakonczPodglad();
   const int indeks = indeksyPorownania_[static_cast<std::size_t>(wiersz)];
-  // The selection's own row, clicked again, is the selection.
-  if (podglad_ < 0 && Cykl.Wybor.Znaleziony && indeks == Cykl.Wybor.Indeks) return;
-  if (indeks == podglad_) return ZakonczPodglad();
+  // The selection's own row is the selection; a second click on a row shown ends its preview.
+  if (indeks == wybranyPorownania_ || indeks == podglad_) return ZakonczPodglad();
   podglad_ = indeks;
   podgladTrwa_ = true;
   Aktualizacja();

@@ -53,6 +53,13 @@ TEST_F(Porownanie, ARowShowsItsProfileAndAnEditReturnsToTheSelection) {
   EXPECT_EQ(Nota().value(0), "Szyna montażowa: C 41x62x2,5");
   EXPECT_EQ(Zaznaczenia(lista), ticks);
   EXPECT_EQ(t->topLevelItemCount(), 3);  // the rows stay those of the selection
+  // The selection's own row returns to it.
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->topLevelItem(1)).center());
+  EXPECT_EQ(o.PodgladProfilu(), -1);
+  EXPECT_EQ(o.LabeledEditSzyna->text(), "C 41x52x2,5");
+  QTRY_COMPARE(t->topLevelItemCount(), 3);
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->topLevelItem(2)).center());
+  EXPECT_EQ(o.PodgladProfilu(), c62);
 
   // An edit returns to the selection.
   UstawBelke(Estakada());
