@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "CyklTestowy.h"
+#include "app/cycle/TabelaPorownania.h"
+#include "model/NotaModelu.h"
 
 namespace travo::testy {
 namespace {
@@ -91,6 +93,27 @@ TEST(PorownanieProfili, RowsEqualAWholeEvaluationOfEachProfileAlone) {
       EXPECT_EQ(r.UgieciaOk, ugi);
     }
   }
+}
+
+// A profile without a section modulus gets no stress: its row says so
+// instead of showing a figure left from another profile.
+TEST(PorownanieProfili, AProfileWithoutFiguresShowsDashesNotAnotherProfilesNumbers) {
+  TCyklAktualizacji c = Cykl(Lista({ProfilA(), Profil("Z", 20, 1e-7, 0)}));
+  c.PorownanieWidoczne = true;
+  ASSERT_EQ(c.Aktualizacja(BelkaWzorcowa()), TWynikAktualizacji::RysujWyniki);
+  ASSERT_EQ(c.Porownanie.size(), 2u);
+  const TPorownanieProfilu& z = c.Porownanie[1];
+  EXPECT_FALSE(z.Policzona);
+  EXPECT_FALSE(z.NaprezeniaOk);
+  EXPECT_TRUE(std::isnan(z.MaxNaprezenieObl));
+  EXPECT_TRUE(std::isnan(z.Wykorzystanie));
+  EXPECT_DOUBLE_EQ(z.MasaBelki_kg, 2);
+  const TTabelaPorownania t = TabelaPorownania(c.Porownanie, c.Wybor.Indeks, ZasobnikDomyslny());
+  EXPECT_EQ(t.WierszWybranego, 0);
+  EXPECT_EQ(t.Wiersze[1], (std::vector<std::string>{"Z", "—", "—", "—", "—", "—", "2.00", "nie spełnia"}));
+  EXPECT_EQ(t.Wiersze[0][0], "A");
+  EXPECT_EQ(t.Wiersze[0][1], "121.0");
+  EXPECT_EQ(t.Wiersze[0][7], "spełnia");
 }
 
 TEST(PorownanieProfili, NoSearchNoComparison) {
