@@ -212,7 +212,8 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   // fails, -1 when it stopped early with profiles passed over before it.
   const auto ocen = [&](std::size_t i) {
     bool kompletna = false;
-    const bool zgodny = Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    const bool zgodny =
+        Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
     Zapamietaj(oceny, i, obl, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
     if (zgodny) {
       wynik.Znaleziony = true;
@@ -275,11 +276,11 @@ TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   // The echo files must show every evaluation, so that mode keeps them all.
   // The screening sums the variable loads as one case, so variable loads
   // acting one by one evaluate every profile.
-  if (!lista.empty() &&
-      (obl.EchoObliczen || opcje.ObciazeniaZmienneNiezalezne ||
-       !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje,
-                              oceny, wynik)))
-    wynik = WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje, oceny);
+  if (!lista.empty() && (obl.EchoObliczen || opcje.ObciazeniaZmienneNiezalezne ||
+                         !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania,
+                                                przetworzZdarzenia, opcje, oceny, wynik)))
+    wynik =
+        WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje, oceny);
   BezOdswiezania = false;
   return wynik;
 }

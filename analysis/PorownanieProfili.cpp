@@ -62,7 +62,8 @@ TPorownanieProfili PorownajProfile(const TAnalizaDanychArkuszy& model, const TLi
     const TRekordBazyDanych& p = lista[i].Profil;
     const TOcenaProfilu ocena =
         i < znane.size() && znane[i] ? *znane[i] : OcenProfilWynik(robocze, model, p, opcje);
-    wynik.push_back(WierszPorownania(static_cast<int>(i), p, ocena, model.DlugoscBelki, opcje.GranicaUgiecia));
+    wynik.push_back(
+        WierszPorownania(static_cast<int>(i), p, ocena, model.DlugoscBelki, opcje.GranicaUgiecia));
   }
   return wynik;
 }

@@ -36,7 +36,7 @@ TOcenaProfilu OcenProfilWynik(TObliczenia& obl, const TAnalizaDanychArkuszy& mod
 struct TPorownanieProfilu {
   int Indeks = -1;  // position in the profile list
   std::string NazwaProfila;
-  bool Policzona = false;  // false: the analysis failed; the figures are then NaN
+  bool Policzona = false;            // false: the analysis failed; the figures are then NaN
   double MaxNaprezenieObl = 0;       // σ [kPa]
   double WykorzystanieNaprezen = 0;  // σ / σdop
   double MinUgiecieWzgledne = 0;     // smallest span ratio l/f (1e200: no span deflects)

@@ -134,8 +134,8 @@ bool TCyklAktualizacji::PokazBladZapisu() {
 
 void TCyklAktualizacji::UzupelnijPorownanie() {
   if (!porownanieMozliwe_ || !Porownanie.empty()) return;
-  Porownanie = PorownajProfile(AnalizaDanychArkuszy, ListaProfili, OpcjeObliczen, OcenyWyboru,
-                               obliczeniaPorownania_);
+  Porownanie =
+      PorownajProfile(AnalizaDanychArkuszy, ListaProfili, OpcjeObliczen, OcenyWyboru, obliczeniaPorownania_);
 }
 
 const TZasobnikRoboczy& TCyklAktualizacji::Teksty() const {

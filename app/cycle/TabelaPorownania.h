@@ -12,9 +12,9 @@
 namespace travo {
 
 struct TTabelaPorownania {
-  std::vector<std::string> Naglowki;               // one per column
-  std::vector<std::vector<std::string>> Wiersze;   // one per ticked profile, in list order
-  int WierszWybranego = -1;                        // the selected profile's row, -1 when none
+  std::vector<std::string> Naglowki;              // one per column
+  std::vector<std::vector<std::string>> Wiersze;  // one per ticked profile, in list order
+  int WierszWybranego = -1;                       // the selected profile's row, -1 when none
 };
 
 // Columns: profile, σ [MPa], σ/σdop, l/f, f/fdop (the limit's share used),
@@ -22,8 +22,8 @@ struct TTabelaPorownania {
 // spełnia". Figures an analysis could not give are "—"; a beam with no span
 // that deflects has l/f "—" and f/fdop 0. `wybrany` is the list position of
 // the selected profile (-1: none).
-TTabelaPorownania TabelaPorownania(const TPorownanieProfili& porownanie, int wybrany, const TZasobnikRoboczy& z,
-                                   std::string_view separator = ".");
+TTabelaPorownania TabelaPorownania(const TPorownanieProfili& porownanie, int wybrany,
+                                   const TZasobnikRoboczy& z, std::string_view separator = ".");
 
 // The table as lines of text, columns padded to their widest cell (counted
 // in characters), two blanks between columns, the selected row marked "*"

@@ -14,9 +14,9 @@
 #include "app/cycle/TabelaPorownania.h"
 #include "app/report/UrzadzenieDrukarki.h"
 #include "files/ZapisPliku.h"
-#include "model/NotaModelu.h"
 #include "graphics/Raport.h"
 #include "graphics/qt/CzcionkiQt.h"
+#include "model/NotaModelu.h"
 #include "windows/okna/WersjaExe.h"
 
 namespace travo {
@@ -48,8 +48,8 @@ TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu) {
   // The comparison on the tables page, in the language of the note.
   cykl.UzupelnijPorownanie();
   const TZasobnikRoboczy& z = cykl.Zasobnik ? *cykl.Zasobnik : ZasobnikDomyslny();
-  TTabelaPorownania porownanie =
-      TabelaPorownania(cykl.Porownanie, cykl.Wybor.Znaleziony ? cykl.Wybor.Indeks : -1, z, cykl.SeparatorDziesietny);
+  TTabelaPorownania porownanie = TabelaPorownania(
+      cykl.Porownanie, cykl.Wybor.Znaleziony ? cykl.Wybor.Indeks : -1, z, cykl.SeparatorDziesietny);
   if (porownanie.WierszWybranego >= 0) {
     std::string& nazwa = porownanie.Wiersze[static_cast<std::size_t>(porownanie.WierszWybranego)][0];
     nazwa = "* " + nazwa;

@@ -129,8 +129,8 @@ bool WczytajUstawienia(QSettings& magazyn, TStanUstawien& stan, TUwagiUstawien* 
   stan.Optymalizacja = c.Logiczna(kSekcja, "Optymalizacja", stan.Optymalizacja);
   stan.ObciazeniaZmienneNiezalezne =
       c.Logiczna(kSekcja, "ObciazeniaZmienneNiezalezne", stan.ObciazeniaZmienneNiezalezne);
-  stan.UgiecieDopuszczalne = c.Calkowita(kSekcja, "UgiecieDopuszczalne", kMinGranicaUgiecia, kMaxGranicaUgiecia,
-                                         stan.UgiecieDopuszczalne);
+  stan.UgiecieDopuszczalne = c.Calkowita(kSekcja, "UgiecieDopuszczalne", kMinGranicaUgiecia,
+                                         kMaxGranicaUgiecia, stan.UgiecieDopuszczalne);
   ZaznaczAktywneProfile(stan.Profile, c.Napis(kSekcja, "AktywneProfile", ""));
   c.Lista("ModelWyswietlaneElementy", stan.ModelWyswietlaneElementy);
   c.Lista("ObliczeniaWyswietlaneElementy", stan.ObliczeniaWyswietlaneElementy);

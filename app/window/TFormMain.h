@@ -284,8 +284,8 @@ class TFormMain : public QMainWindow {
   std::map<QListWidget*, std::vector<bool>> zaznaczeniaList_;  // ticks of each list at the last cycle
   bool rysunekZalegly_ = false;  // the drawing panel changed size or page while a cycle ran
   int liczbaCykli_ = 0;
-  int podglad_ = -1;                     // see PodgladProfilu
-  bool podgladTrwa_ = false;             // the cycle that shows the preview runs
+  int podglad_ = -1;                    // see PodgladProfilu
+  bool podgladTrwa_ = false;            // the cycle that shows the preview runs
   std::vector<int> indeksyPorownania_;  // list position of each comparison row
   int wybranyPorownania_ = -1;          // list position of the selection the rows were filled for
 };

@@ -47,8 +47,8 @@ void TFormMain::ZaplanujPorownanie() {
 void TFormMain::WypelnijPorownanie() {
   Cykl.UzupelnijPorownanie();
   const TZasobnikRoboczy& z = Cykl.Zasobnik ? *Cykl.Zasobnik : ZasobnikDomyslny();
-  const TTabelaPorownania t =
-      TabelaPorownania(Cykl.Porownanie, Cykl.Wybor.Znaleziony ? Cykl.Wybor.Indeks : -1, z, Cykl.SeparatorDziesietny);
+  const TTabelaPorownania t = TabelaPorownania(
+      Cykl.Porownanie, Cykl.Wybor.Znaleziony ? Cykl.Wybor.Indeks : -1, z, Cykl.SeparatorDziesietny);
   QStringList naglowki;
   for (const std::string& n : t.Naglowki) naglowki << Q(n);
   TreeViewPorownanie->clear();

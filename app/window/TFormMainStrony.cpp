@@ -4,11 +4,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QTreeWidget>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/window/Kontrolki.h"

@@ -26,7 +26,8 @@ int PolecenieCompare(const TOpcjeCli& opcje, const QCommandLineParser&) {
   const TZasobnikRoboczy& z = *c.Zasobnik;
   const int wybrany = c.Wybor.Znaleziony ? c.Wybor.Indeks : -1;
   QByteArray tekst = QByteArray::fromStdString(z.Tekst("LabelPorownanieProfili")) + '\n';
-  for (const std::string& l : LinieTabeliPorownania(TabelaPorownania(c.Porownanie, wybrany, z, c.SeparatorDziesietny)))
+  for (const std::string& l :
+       LinieTabeliPorownania(TabelaPorownania(c.Porownanie, wybrany, z, c.SeparatorDziesietny)))
     tekst += QByteArray::fromStdString(l) + '\n';
   Wypisz(tekst);
   return kKodSukces;

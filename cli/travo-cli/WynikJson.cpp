@@ -2,9 +2,9 @@
 #include "cli/travo-cli/WynikJson.h"
 
 #include <QJsonArray>
+#include <cmath>
 
 #include "cli/travo-cli/PorownanieJson.h"
-#include <cmath>
 
 namespace travo::cli {
 

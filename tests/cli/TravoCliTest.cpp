@@ -170,14 +170,16 @@ TEST(CliNote, DeflectionLimitDecidesTheSelectionAndIsNamedInTheNote) {
   };
   const TWynikProgramu l200 = note({});
   ASSERT_EQ(l200.Kod, 0) << l200.Bledy;
-  EXPECT_THAT(Wiersze(l200.Wyjscie), ::testing::Contains("Dopuszczalne ugięcie: l/220 < l/200")) << l200.Wyjscie;
+  EXPECT_THAT(Wiersze(l200.Wyjscie), ::testing::Contains("Dopuszczalne ugięcie: l/220 < l/200"))
+      << l200.Wyjscie;
   EXPECT_EQ(note({"--deflection-limit", "200"}).Wyjscie, l200.Wyjscie);
 
   const TWynikProgramu l250 = note({"--deflection-limit", "250"});
   ASSERT_EQ(l250.Kod, 0) << l250.Bledy;
   EXPECT_EQ(l250.Wyjscie, kBrakSzyny + "\n");
 
-  const TWynikProgramu j = UruchomCli({"json", projekt, "--deflection-limit", "250", "--profile", "C 41x41x2,5"}, k);
+  const TWynikProgramu j =
+      UruchomCli({"json", projekt, "--deflection-limit", "250", "--profile", "C 41x41x2,5"}, k);
   ASSERT_EQ(j.Kod, 0) << j.Bledy;
   const QJsonObject o = Json(j);
   EXPECT_EQ(o["GranicaUgiecia"].toDouble(), 250);
@@ -225,13 +227,12 @@ TEST(CliJson, EveryKeyIsPresentAndTheNodeTableIsInPositionOrder) {
   const TWynikProgramu w = UruchomCli({"json", kCiagla}, k);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   const QJsonObject j = Json(w);
-  EXPECT_THAT(j.keys(), ::testing::UnorderedElementsAre(
-                            "DlugoscBelki", "GeometriaPoprawna", "ObciazeniaZmienneNiezalezne", "GranicaUgiecia",
-                            "Znaleziono",
-                            "NaprezeniaOk", "UgieciaOk", "ParametrySzyny", "MaxNaprezenieObl",
-                            "MinUgiecieWzgledne", "EkstremalneUgiecie", "CiezarCalkowityBelki",
-                            "SumaObciazenStalych", "SumaObciazenZmiennych", "LiczbaWezlowObl", "TabObl",
-                            "Porownanie"));
+  EXPECT_THAT(j.keys(),
+              ::testing::UnorderedElementsAre(
+                  "DlugoscBelki", "GeometriaPoprawna", "ObciazeniaZmienneNiezalezne", "GranicaUgiecia",
+                  "Znaleziono", "NaprezeniaOk", "UgieciaOk", "ParametrySzyny", "MaxNaprezenieObl",
+                  "MinUgiecieWzgledne", "EkstremalneUgiecie", "CiezarCalkowityBelki", "SumaObciazenStalych",
+                  "SumaObciazenZmiennych", "LiczbaWezlowObl", "TabObl", "Porownanie"));
   EXPECT_THAT(j["ParametrySzyny"].toObject().keys(),
               ::testing::UnorderedElementsAre("NazwaProfila", "Masa_N_m", "Przekroj_m2", "MomentJx_m4",
                                               "WskaznikWx_m3", "H_m", "MaxNapr_kPa"));
@@ -338,9 +339,10 @@ TEST(CliJson, ComparisonOfEveryTickedProfileMatchesTheSimpleSpanFormulas) {
     const TRekordBazyDanych& p = baza.TabProfili[static_cast<std::size_t>(i)];
     SCOPED_TRACE(p.NazwaProfila);
     const QJsonObject r = tab[i].toObject();
-    EXPECT_THAT(r.keys(), ::testing::UnorderedElementsAre("NazwaProfila", "MaxNaprezenieObl", "WykorzystanieNaprezen",
-                                                          "MinUgiecieWzgledne", "WykorzystanieUgiec", "Wykorzystanie",
-                                                          "MasaBelki_kg", "NaprezeniaOk", "UgieciaOk"));
+    EXPECT_THAT(r.keys(),
+                ::testing::UnorderedElementsAre("NazwaProfila", "MaxNaprezenieObl", "WykorzystanieNaprezen",
+                                                "MinUgiecieWzgledne", "WykorzystanieUgiec", "Wykorzystanie",
+                                                "MasaBelki_kg", "NaprezeniaOk", "UgieciaOk"));
     const double L = 1, P = 200, q = p.Masa_N_m, EJ = 205e9 * p.MomentJx_m4;
     const double sigma = (P * L / 4 + q * L * L / 8) / p.WskaznikWx_m3 / 1000;
     const double stosunek = L / (P * L * L * L / (48 * EJ) + 5 * q * L * L * L * L / (384 * EJ));
@@ -355,7 +357,8 @@ TEST(CliJson, ComparisonOfEveryTickedProfileMatchesTheSimpleSpanFormulas) {
     EXPECT_NEAR(r["MasaBelki_kg"].toDouble(), p.Masa_N_m / 10 * L, 1e-12);
     EXPECT_EQ(r["NaprezeniaOk"].toBool(), sigma <= p.MaxNapr_kPa);
     EXPECT_EQ(r["UgieciaOk"].toBool(), stosunek >= 200);
-    if (pierwszyZgodny < 0 && r["NaprezeniaOk"].toBool() && r["UgieciaOk"].toBool()) pierwszyZgodny = static_cast<int>(i);
+    if (pierwszyZgodny < 0 && r["NaprezeniaOk"].toBool() && r["UgieciaOk"].toBool())
+      pierwszyZgodny = static_cast<int>(i);
   }
   // The selection is the first that passes, and its row holds the selection's own figures.
   ASSERT_GE(pierwszyZgodny, 0);
@@ -367,18 +370,19 @@ TEST(CliJson, ComparisonOfEveryTickedProfileMatchesTheSimpleSpanFormulas) {
 
 TEST(CliCompare, AlignedTableOfTheTickedProfilesWithTheSelectionMarked) {
   TKatalogRoboczy k("compare");
-  const TWynikProgramu w =
-      UruchomCli({"compare", kEstakada, "--profile", "C 41x41x2,5", "--profile", "C 41x52x2,5", "--profile",
-                  "C 41x62x2,5"},
-                 k);
+  const TWynikProgramu w = UruchomCli({"compare", kEstakada, "--profile", "C 41x41x2,5", "--profile",
+                                       "C 41x52x2,5", "--profile", "C 41x62x2,5"},
+                                      k);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   const auto linie = Wiersze(w.Wyjscie);
   ASSERT_EQ(linie.size(), 5u) << w.Wyjscie;
   EXPECT_EQ(linie[0], "Porównanie zaznaczonych profili:");
-  EXPECT_TRUE(std::regex_match(linie[1], std::regex("  Profil +σ \\[MPa\\] +σ/σdop +l/f +f/fdop +Wykorzystanie +Masa \\[kg\\]")))
+  EXPECT_TRUE(std::regex_match(
+      linie[1], std::regex("  Profil +σ \\[MPa\\] +σ/σdop +l/f +f/fdop +Wykorzystanie +Masa \\[kg\\]")))
       << linie[1];
-  const std::regex wiersz("([* ]) (C 41x[0-9]+x2,5) +[0-9]+\\.[0-9] +[0-9]+\\.[0-9]{2} +l/[0-9]+ +[0-9]+\\.[0-9]{2} +"
-                          "[0-9]+\\.[0-9]{2} +[0-9]+\\.[0-9]{2}  (spełnia|nie spełnia)");
+  const std::regex wiersz(
+      "([* ]) (C 41x[0-9]+x2,5) +[0-9]+\\.[0-9] +[0-9]+\\.[0-9]{2} +l/[0-9]+ +[0-9]+\\.[0-9]{2} +"
+      "[0-9]+\\.[0-9]{2} +[0-9]+\\.[0-9]{2}  (spełnia|nie spełnia)");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(linie[2], m, wiersz)) << linie[2];
   EXPECT_EQ(m[1], " ");
@@ -390,10 +394,13 @@ TEST(CliCompare, AlignedTableOfTheTickedProfilesWithTheSelectionMarked) {
   ASSERT_TRUE(std::regex_match(linie[4], m, wiersz)) << linie[4];
   EXPECT_EQ(m[1], " ");
   // Right-aligned figures: every row as long as the widest in characters.
-  auto znaki = [](const std::string& s) { return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }); };
+  auto znaki = [](const std::string& s) {
+    return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  };
   EXPECT_EQ(znaki(linie[2].substr(0, linie[2].rfind("  "))), znaki(linie[3].substr(0, linie[3].rfind("  "))));
 
-  const TWynikProgramu enu = UruchomCli({"compare", kEstakada, "--language", "ENU", "--deflection-limit", "1000"}, k);
+  const TWynikProgramu enu =
+      UruchomCli({"compare", kEstakada, "--language", "ENU", "--deflection-limit", "1000"}, k);
   ASSERT_EQ(enu.Kod, 0) << enu.Bledy;
   const auto l = Wiersze(enu.Wyjscie);
   EXPECT_EQ(l[0], "Comparison of the ticked profiles:");
@@ -454,10 +461,22 @@ TEST(CliWywolanie, ExitStatusAndOneLineOnStandardError) {
       {"no command", {}, 2, "no command"},
       {"bad page", {"note", kEstakada, "--page", "2"}, 2, "--page"},
       {"bad variable-load rule", {"note", kEstakada, "--variable-loads", "apart"}, 2, "--variable-loads"},
-      {"deflection limit below 100", {"note", kEstakada, "--deflection-limit", "99"}, 2, "--deflection-limit"},
-      {"deflection limit above 1000", {"note", kEstakada, "--deflection-limit", "1001"}, 2, "--deflection-limit"},
-      {"deflection limit not whole", {"note", kEstakada, "--deflection-limit", "250.5"}, 2, "--deflection-limit"},
-      {"deflection limit as l/x", {"note", kEstakada, "--deflection-limit", "l/250"}, 2, "--deflection-limit"},
+      {"deflection limit below 100",
+       {"note", kEstakada, "--deflection-limit", "99"},
+       2,
+       "--deflection-limit"},
+      {"deflection limit above 1000",
+       {"note", kEstakada, "--deflection-limit", "1001"},
+       2,
+       "--deflection-limit"},
+      {"deflection limit not whole",
+       {"note", kEstakada, "--deflection-limit", "250.5"},
+       2,
+       "--deflection-limit"},
+      {"deflection limit as l/x",
+       {"note", kEstakada, "--deflection-limit", "l/250"},
+       2,
+       "--deflection-limit"},
       {"unknown option", {"note", kEstakada, "--colour"}, 2, "colour"},
   };
   for (const auto& p : przypadki) {

@@ -32,8 +32,10 @@ TEST(GranicaUgiecia, TheLimitDecidesTheSelectionAndIsNamedInTheNote) {
     for (const Przypadek& p : przypadki) {
       SCOPED_TRACE(testing::Message() << "l/" << p.x << (przesiewanie ? " after weak profiles" : ""));
       // Four overstressed profiles first make the search screen the rest.
-      TListaProfili lista = przesiewanie ? Lista({ProfilC(), ProfilC(), ProfilC(), ProfilC()}) : TListaProfili{};
-      for (const auto& q : Lista({ProfilStosunku("R220", 220), ProfilStosunku("R326", 326)})) lista.push_back(q);
+      TListaProfili lista =
+          przesiewanie ? Lista({ProfilC(), ProfilC(), ProfilC(), ProfilC()}) : TListaProfili{};
+      for (const auto& q : Lista({ProfilStosunku("R220", 220), ProfilStosunku("R326", 326)}))
+        lista.push_back(q);
       TCyklAktualizacji c = Cykl(lista);
       c.OpcjeObliczen.GranicaUgiecia = p.x;
       ASSERT_EQ(c.Aktualizacja(BelkaWzorcowa()), TWynikAktualizacji::RysujWyniki);

@@ -68,8 +68,8 @@ TEST(PorownanieProfili, RowsEqualAWholeEvaluationOfEachProfileAlone) {
     SCOPED_TRACE(x);
     // Six overstressed or flexible profiles make the search screen; then A
     // passes and D, after it, is never reached by the search.
-    TListaProfili lista = Lista({ProfilC(), ProfilB(), ProfilC(), ProfilB(), ProfilC(), ProfilB(), ProfilA(),
-                                 ProfilD()});
+    TListaProfili lista =
+        Lista({ProfilC(), ProfilB(), ProfilC(), ProfilB(), ProfilC(), ProfilB(), ProfilA(), ProfilD()});
     TCyklAktualizacji c = Cykl(lista);
     c.OpcjeObliczen.GranicaUgiecia = x;
     ASSERT_EQ(c.Aktualizacja(BelkaWzorcowa()), TWynikAktualizacji::RysujWyniki);

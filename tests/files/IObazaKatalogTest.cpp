@@ -210,7 +210,8 @@ TEST(IObazaZrodlo, RowsMustRunFromTheLightestWithTheStifferFirstAmongEquals) {
       // Lighter and stiffer, yet weaker in bending than the heavier one after it.
       {"lighter first though weaker", c28x30 + c41x21, nullptr},
   };
-  ASSERT_DOUBLE_EQ(ObliczPrzekroj({41, 41, 2.5, 9.5, 8, 1}).Masa_kg_m, ObliczPrzekroj({51, 36, 2.5, 9.5, 8, 1}).Masa_kg_m);
+  ASSERT_DOUBLE_EQ(ObliczPrzekroj({41, 41, 2.5, 9.5, 8, 1}).Masa_kg_m,
+                   ObliczPrzekroj({51, 36, 2.5, 9.5, 8, 1}).Masa_kg_m);
   for (const auto& p : przypadki) {
     std::string bajty, blad;
     int profile = 0;

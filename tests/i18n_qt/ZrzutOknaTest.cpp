@@ -41,8 +41,8 @@ TEST_F(OknaProgramu, DISABLED_ZrzutPorownania) {
   TProgram& p = *program_;
   TFormMain& o = *p.FormMain;
   TProjekt projekt;
-  ASSERT_TRUE(CzytajProjekt(std::string(TRAVO_TEST_DATA) + "/../../data/examples/PipeRack.TRV", o.PlikiProjektu,
-                            projekt));
+  ASSERT_TRUE(CzytajProjekt(std::string(TRAVO_TEST_DATA) + "/../../data/examples/PipeRack.TRV",
+                            o.PlikiProjektu, projekt));
   o.UstawProjekt(projekt);
   QListWidget* szyny = o.CheckListBoxSzynyMontazowe;
   for (int i = 0; i < szyny->count(); ++i) szyny->item(i)->setCheckState(Qt::Checked);

@@ -51,7 +51,8 @@ TEST_F(GranicaUgiecia, TheMenuSetsTheLimitTheSearchTheCaptionAndTheNoteFollow) {
   TFormMain& o = *p.FormMain;
   UstawPrzeslo(o);
   EXPECT_EQ(o.LabeledEditSzyna->text(), QString::fromUtf8(kProfil));
-  EXPECT_TRUE(Nota(o).contains(QString::fromUtf8("Dopuszczalne ugięcie: l/220 < l/200"))) << Nota(o).join("|").toStdString();
+  EXPECT_TRUE(Nota(o).contains(QString::fromUtf8("Dopuszczalne ugięcie: l/220 < l/200")))
+      << Nota(o).join("|").toStdString();
 
   // A cancelled dialog changes nothing and computes nothing.
   const int cykle = o.LiczbaCykli();
@@ -90,7 +91,8 @@ TEST_F(GranicaUgiecia, TheLimitIsKeptInTheSettings) {
   }
   QSettings ustawienia(QStringLiteral("Torven"), QStringLiteral("Travo"));
   ustawienia.sync();
-  EXPECT_EQ(ustawienia.value(QStringLiteral("Konfiguracja/UgiecieDopuszczalne")).toString(), QStringLiteral("360"));
+  EXPECT_EQ(ustawienia.value(QStringLiteral("Konfiguracja/UgiecieDopuszczalne")).toString(),
+            QStringLiteral("360"));
   {
     TProgram& p = Uruchom();
     EXPECT_EQ(p.FormMain->Cykl.OpcjeObliczen.GranicaUgiecia, 360);
@@ -99,7 +101,8 @@ TEST_F(GranicaUgiecia, TheLimitIsKeptInTheSettings) {
     program_.reset();
   }
   ustawienia.sync();
-  EXPECT_EQ(ustawienia.value(QStringLiteral("Konfiguracja/UgiecieDopuszczalne")).toString(), QStringLiteral("200"));
+  EXPECT_EQ(ustawienia.value(QStringLiteral("Konfiguracja/UgiecieDopuszczalne")).toString(),
+            QStringLiteral("200"));
 }
 
 }  // namespace

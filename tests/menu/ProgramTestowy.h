@@ -32,7 +32,7 @@ struct TRejestrDialogow {
   QString PlikPdf;  // the print dialog's printer writes here; empty: cancel
   std::vector<std::pair<QString, QString>> DialogiGranicy;  // the deflection limit dialog: title, label
   std::vector<int> GraniceNaWejsciu;                        // the x it was shown
-  int OdpowiedzGranica = 0;                                  // x answered; 0: cancel
+  int OdpowiedzGranica = 0;                                 // x answered; 0: cancel
 };
 
 class ProgramTest : public ::testing::Test {

@@ -228,11 +228,12 @@ TEST_F(Tabele, ChecksFollowTheExtremesWithTheProfileStressDeflectionAndLoadCases
   std::vector<std::string> komorki;
   for (const auto& [x, t] : Wiersz(wiersz->Pole.y1)) komorki.push_back(t);
   const std::string sigmaTekst = std::to_string(static_cast<int>(std::lround(sigma * 10)));
-  EXPECT_EQ(komorki, (std::vector<std::string>{"* Y", sigmaTekst.substr(0, sigmaTekst.size() - 1) + "." +
-                                                          sigmaTekst.substr(sigmaTekst.size() - 1),
-                                               komorki.size() > 2 ? komorki[2] : "", "l/" + m[1].str(),
-                                               komorki.size() > 4 ? komorki[4] : "",
-                                               komorki.size() > 5 ? komorki[5] : "", "2.00", "spełnia"}));  // 20 N/m · 1 m at 10 N/kg
+  EXPECT_EQ(
+      komorki,
+      (std::vector<std::string>{
+          "* Y", sigmaTekst.substr(0, sigmaTekst.size() - 1) + "." + sigmaTekst.substr(sigmaTekst.size() - 1),
+          komorki.size() > 2 ? komorki[2] : "", "l/" + m[1].str(), komorki.size() > 4 ? komorki[4] : "",
+          komorki.size() > 5 ? komorki[5] : "", "2.00", "spełnia"}));  // 20 N/m · 1 m at 10 N/kg
   EXPECT_NEAR(std::stod(komorki.at(2)), sigma / 227, 0.005);
   const TZapisStrony* naglowek = u->TekstOd(0, "σ/σdop");
   ASSERT_NE(naglowek, nullptr);

@@ -182,8 +182,17 @@ TEST_F(Ustawienia, WartosciLogiczneToLiczbyCalkowite) {
 // or one that is not a whole number, is not used; the default l/200 is.
 TEST_F(Ustawienia, GranicaUgieciaSpozaZakresuDajeDomyslna) {
   const std::pair<const char*, int> przypadki[] = {
-      {"100", 100}, {"1000", 1000}, {" 360 ", 360}, {"99", 200},  {"1001", 200}, {"0", 200},
-      {"-250", 200}, {"250.5", 200}, {"l/250", 200}, {"", 200}, {"99999999999999999999", 200},
+      {"100", 100},
+      {"1000", 1000},
+      {" 360 ", 360},
+      {"99", 200},
+      {"1001", 200},
+      {"0", 200},
+      {"-250", 200},
+      {"250.5", 200},
+      {"l/250", 200},
+      {"", 200},
+      {"99999999999999999999", 200},
   };
   for (const auto& [tekst, oczekiwana] : przypadki) {
     SCOPED_TRACE(tekst);

@@ -23,8 +23,12 @@ int Pozycja(const QListWidget* lista, const char* nazwa) {
 // The pipe rack of the examples: of the three rails C 41x52x2,5 is the first that passes.
 TArkuszeWejsciowe Estakada() {
   return Belka("1200", {{"przegub", "0"}, {"przegub", "1200"}},
-               {{"stałe", "250", "1450"}, {"stałe", "600", "980"}, {"stałe", "950", "520"},
-                {"zmienne", "250", "600"}, {"zmienne", "600", "400"}, {"zmienne", "950", "200"}});
+               {{"stałe", "250", "1450"},
+                {"stałe", "600", "980"},
+                {"stałe", "950", "520"},
+                {"zmienne", "250", "600"},
+                {"zmienne", "600", "400"},
+                {"zmienne", "950", "200"}});
 }
 
 TEST_F(Porownanie, ARowShowsItsProfileAndAnEditReturnsToTheSelection) {
