@@ -135,7 +135,17 @@ void SuchyPrzebieg(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const T
                    TRekordBazyDanych& ParametrySzyny, TWynikWyboru& wynik, const TOpcjeObliczen& opcje) {
   ParametrySzyny = lista.front().Profil;
   ParametrySzyny.WskaznikWx_m3 = 0;
-  OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje);
+  OcenProfil(obl, model, ParametrySzyny, opcje.GranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje);
+}
+
+// Keeps what a whole evaluation of the profile at i found; one that stopped
+// early is left out (the comparison evaluates it again on its own).
+void Zapamietaj(TOcenyWyboru* oceny, std::size_t i, const TObliczenia& obl, bool naprezeniaOk, bool ugieciaOk,
+                bool kompletna) {
+  if (oceny == nullptr || !kompletna) return;
+  if (oceny->size() <= i) oceny->resize(i + 1);
+  (*oceny)[i] = TOcenaProfilu{true, naprezeniaOk, ugieciaOk, obl.Wyniki.MaxNaprezenieObl,
+                              obl.Wyniki.MinUgiecieWzgledne};
 }
 
 std::size_t ZaznaczoneOd(const TListaProfili& lista, std::size_t od) {
@@ -148,7 +158,8 @@ std::size_t ZaznaczoneOd(const TListaProfili& lista, std::size_t od) {
 // whole evaluation until one passes.
 TWynikWyboru WybierzPoKolei(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                             TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
-                            const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje) {
+                            const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje,
+                            TOcenyWyboru* oceny) {
   TWynikWyboru wynik;
   SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
   // The list is read by index each time: pending events processed between
@@ -157,7 +168,11 @@ TWynikWyboru WybierzPoKolei(TObliczenia& obl, const TAnalizaDanychArkuszy& model
     if (!lista[i].Zaznaczony) continue;
     wynik.BrakZaznaczonych = false;
     ParametrySzyny = lista[i].Profil;
-    if (OcenProfil(obl, model, ParametrySzyny, kGranicaUgiecia, wynik.NaprezeniaOk, wynik.UgieciaOk, opcje)) {
+    bool kompletna = false;
+    const bool zgodny = Ocen(obl, model, ParametrySzyny, opcje.GranicaUgiecia, opcje, wynik.NaprezeniaOk,
+                             wynik.UgieciaOk, kompletna);
+    Zapamietaj(oceny, i, obl, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    if (zgodny) {
       wynik.Znaleziony = true;
       wynik.Indeks = static_cast<int>(i);
       break;
@@ -184,9 +199,11 @@ constexpr std::size_t kOplacalnePrzesiewanie = 3;
 // gives up with false and the caller runs the rule as it stands.
 bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
-                           const std::function<void()>& przetworzZdarzenia, TWynikWyboru& wynik) {
+                           const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje,
+                           TOcenyWyboru* oceny, TWynikWyboru& wynik) {
   wynik = TWynikWyboru{};
-  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, TOpcjeObliczen{});
+  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
+  const double x = opcje.GranicaUgiecia;
   TPrzesiewanieProfili& sito = obl.Przesiewanie();
   bool sitoGotowe = false, sitoMozliwe = true;
   int pominiety = -1;  // the last profile passed over since the last whole evaluation of an ordinary one
@@ -195,8 +212,10 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   // fails, -1 when it stopped early with profiles passed over before it.
   const auto ocen = [&](std::size_t i) {
     bool kompletna = false;
-    if (Ocen(obl, model, ParametrySzyny, kGranicaUgiecia, TOpcjeObliczen{}, wynik.NaprezeniaOk,
-             wynik.UgieciaOk, kompletna)) {
+    const bool zgodny =
+        Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    Zapamietaj(oceny, i, obl, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    if (zgodny) {
       wynik.Znaleziony = true;
       wynik.Indeks = static_cast<int>(i);
       return 1;
@@ -210,7 +229,7 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
     if (!lista[i].Zaznaczony) continue;
     wynik.BrakZaznaczonych = false;
     ParametrySzyny = lista[i].Profil;
-    if (sitoGotowe && sito.NaPewnoOdpada(ParametrySzyny, kGranicaUgiecia)) {
+    if (sitoGotowe && sito.NaPewnoOdpada(ParametrySzyny, x)) {
       pominiety = static_cast<int>(i);
     } else {
       if (pominiety >= 0 && !sito.ProfilZwykly(ParametrySzyny)) {
@@ -250,15 +269,18 @@ bool OcenProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TRek
 
 TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, bool& BezOdswiezania,
-                           const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje) {
+                           const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje,
+                           TOcenyWyboru* oceny) {
   TWynikWyboru wynik;
+  if (oceny != nullptr) oceny->assign(lista.size(), std::nullopt);
   // The echo files must show every evaluation, so that mode keeps them all.
   // The screening sums the variable loads as one case, so variable loads
   // acting one by one evaluate every profile.
-  if (!lista.empty() &&
-      (obl.EchoObliczen || opcje.ObciazeniaZmienneNiezalezne ||
-       !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, wynik)))
-    wynik = WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje);
+  if (!lista.empty() && (obl.EchoObliczen || opcje.ObciazeniaZmienneNiezalezne ||
+                         !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania,
+                                                przetworzZdarzenia, opcje, oceny, wynik)))
+    wynik =
+        WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje, oceny);
   BezOdswiezania = false;
   return wynik;
 }

@@ -5,13 +5,11 @@
 
 #include "analysis/Obliczenia.h"
 #include "analysis/OpcjeObliczen.h"
+#include "analysis/PorownanieProfili.h"
 #include "files/TRekordBazyDanych.h"
 #include "model/AnalizaDanychArkuszy.h"
 
 namespace travo {
-
-// The deflection limit l/x the update cycle always asks for.
-inline constexpr double kGranicaUgiecia = 200;
 
 // Evaluates one profile on the beam: node table with the profile's self
 // weight, both load cases, span ratios, then the stress check against the
@@ -55,10 +53,12 @@ struct TWynikWyboru {
 // lightest is not sought. `ParametrySzyny` ends holding the last profile
 // evaluated. Between a failed profile and the next, `przetworzZdarzenia` (when
 // set) runs unless `BezOdswiezania` is set; `BezOdswiezania` is cleared at the end.
-// Every evaluation uses `opcje`.
+// Every evaluation uses `opcje`, its deflection limit among them. `oceny`,
+// when given, receives by list position what each whole evaluation of a
+// ticked profile found, for the comparison of the profiles to reuse.
 TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, bool& BezOdswiezania,
                            const std::function<void()>& przetworzZdarzenia = {},
-                           const TOpcjeObliczen& opcje = {});
+                           const TOpcjeObliczen& opcje = {}, TOcenyWyboru* oceny = nullptr);
 
 }  // namespace travo

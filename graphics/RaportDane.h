@@ -48,6 +48,13 @@ struct TDaneRaportu {
   bool GeometriaPoprawna = false;
   // The envelopes treat each variable load as acting on its own; the header says so.
   bool ObciazeniaZmienneNiezalezne = false;
+  double GranicaUgiecia = 200;  // x of the deflection limit l/x the search used
+  // The comparison of the ticked profiles as texts, printed after the checks:
+  // its title, the column headings and one row of cells per profile, the
+  // selected one marked. No rows: no comparison is printed.
+  std::string TytulPorownania;
+  std::vector<std::string> NaglowkiPorownania;
+  std::vector<std::vector<std::string>> WierszePorownania;
 
   TOpisProjektu Opis;
   TNapisyOkna Napisy;

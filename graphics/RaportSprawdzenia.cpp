@@ -48,13 +48,13 @@ std::vector<std::string> LinieSprawdzen(const TDaneRaportu& dane, const TZasobni
   linie.push_back(napis("LabelPodstawaNaprezen"));
 
   // The smallest ratio of span to deflection over all spans, against the limit.
-  const std::string granica = "l/" + liczba(kGranicaUgiecia, 0);
+  const std::string granica = "l/" + liczba(dane.GranicaUgiecia, 0);
   std::string ugiecia = napis("LabelSprawdzenieUgiec") + " f = ";
   if (w.MinUgiecieWzgledne >= kBrakUgiecia)
     ugiecia += "0 < " + granica;
   else
     ugiecia += "l/" + liczba(w.MinUgiecieWzgledne, 0) +
-               (w.MinUgiecieWzgledne >= kGranicaUgiecia ? " ≤ " : " > ") + granica;
+               (w.MinUgiecieWzgledne >= dane.GranicaUgiecia ? " ≤ " : " > ") + granica;
   linie.push_back(ugiecia);
 
   // Which loads form the cases: all variable loads together, or each on its own.

@@ -12,7 +12,7 @@ namespace travo {
 
 // The lines of the block, in order: the profile's section values and E, its
 // weight per metre, its allowable stress, the stress check as σ / σdop with
-// its basis, the deflection check as the smallest span ratio against l/200,
+// its basis, the deflection check as the smallest span ratio against l/x,
 // and how the two load cases are formed.
 std::vector<std::string> LinieSprawdzen(const TDaneRaportu& dane, const TZasobnikRoboczy& zasobnik);
 

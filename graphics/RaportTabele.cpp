@@ -24,6 +24,8 @@ constexpr double kKolumnaSily = 70;
 constexpr double kKolumnaSzerokosci = 100;
 constexpr double kKolumnaMomentu = 115;
 constexpr double kKolumnaLegendy = 130;
+// The comparison's columns: profile, σ, σ/σdop, l/f, f/fdop, utilisation, mass, verdict.
+constexpr double kKolumnyPorownania[] = {3, 34, 52, 68, 84, 100, 125, 145};
 // Rows and gaps [mm]; the rule under a header is 5 dots thick and 150 mm long.
 constexpr double kPoczatekTabel = 175;  // 75 mm on paper, with the header's −100 mm offset
 constexpr double kPrzesuniecieTabel = -100;
@@ -133,6 +135,21 @@ std::vector<TTabelaRaportu> TRaport::Tabele() {
   sprawdzenia.OdstepWierszy = kMiedzyEkstremami;
   for (const std::string& l : LinieSprawdzen(dane_, zasobnik_))
     for (std::string& z : Zawin(l, kDlugoscKreski)) sprawdzenia.Wiersze.push_back(linia(std::move(z)));
+
+  // The comparison of the ticked profiles, under its title.
+  if (!dane_.WierszePorownania.empty()) {
+    sprawdzenia.Wiersze.push_back(linia(dane_.TytulPorownania));
+    sprawdzenia.PoTabeli = kMiedzyEkstremami;
+    TTabelaRaportu& porownanie = tabele.emplace_back();
+    auto wiersz = [](const std::vector<std::string>& komorki) {
+      TWierszTabeli w;
+      for (std::size_t k = 0; k < komorki.size() && k < std::size(kKolumnyPorownania); ++k)
+        if (!komorki[k].empty()) w.push_back({kKolumnyPorownania[k], komorki[k]});
+      return w;
+    };
+    porownanie.Naglowek = wiersz(dane_.NaglowkiPorownania);
+    for (const auto& komorki : dane_.WierszePorownania) porownanie.Wiersze.push_back(wiersz(komorki));
+  }
   return tabele;
 }
 

@@ -48,6 +48,9 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
   GeometriaPoprawna = false;
   KomunikatDlugosci = TKomunikatDlugosci::Brak;
   Wybor = TWynikWyboru{};
+  Porownanie.clear();
+  OcenyWyboru.clear();
+  porownanieMozliwe_ = false;
   BladZapisu.clear();
   Obliczenia.BladZapisuEcha.clear();
 
@@ -77,6 +80,8 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
   // The two-case rule is the note as it has always been; the other rule says so.
   if (OpcjeObliczen.ObciazeniaZmienneNiezalezne)
     Nota.push_back(Teksty().Tekst("LabelObciazeniaZmienneNiezalezne"));
+  porownanieMozliwe_ = true;
+  if (PorownanieWidoczne) UzupelnijPorownanie();
   return TWynikAktualizacji::RysujWyniki;
 }
 
@@ -89,7 +94,7 @@ bool TCyklAktualizacji::SprawdzGeometrie() {
 
 void TCyklAktualizacji::WybierzSzyne() {
   Wybor = WybierzProfil(Obliczenia, AnalizaDanychArkuszy, ListaProfili, ParametrySzyny, BezOdswiezania,
-                        PrzetworzZdarzenia, OpcjeObliczen);
+                        PrzetworzZdarzenia, OpcjeObliczen, &OcenyWyboru);
   if (Wybor.NaprezeniaOk && Wybor.UgieciaOk)
     Napis.Kolor = TKolorNapisu::Zgodny;
   else if (Wybor.NaprezeniaOk)
@@ -107,7 +112,8 @@ void TCyklAktualizacji::PokazWybrana() {
   w.CiezarWlasciwyBelki = ParametrySzyny.Masa_N_m;
   w.CiezarCalkowityBelki = ParametrySzyny.Masa_N_m * AnalizaDanychArkuszy.DlugoscBelki / 1000;
   AnalizaDanychArkuszy.WysokoscSzyny = ParametrySzyny.H_m * 1000;
-  DopiszWynikiProfilu(Nota, Obliczenia, ParametrySzyny, PelnaNota, Teksty(), SeparatorDziesietny);
+  DopiszWynikiProfilu(Nota, Obliczenia, ParametrySzyny, PelnaNota, Teksty(), SeparatorDziesietny,
+                      OpcjeObliczen.GranicaUgiecia);
 }
 
 void TCyklAktualizacji::PokazBrak() {
@@ -124,6 +130,12 @@ bool TCyklAktualizacji::PokazBladZapisu() {
   Napis.Widoczny = false;
   Nota.push_back(BladZapisu);
   return true;
+}
+
+void TCyklAktualizacji::UzupelnijPorownanie() {
+  if (!porownanieMozliwe_ || !Porownanie.empty()) return;
+  Porownanie =
+      PorownajProfile(AnalizaDanychArkuszy, ListaProfili, OpcjeObliczen, OcenyWyboru, obliczeniaPorownania_);
 }
 
 const TZasobnikRoboczy& TCyklAktualizacji::Teksty() const {

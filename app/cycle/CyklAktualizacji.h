@@ -9,6 +9,7 @@
 #include "analysis/DoborProfilu.h"
 #include "analysis/Obliczenia.h"
 #include "analysis/OpcjeObliczen.h"
+#include "analysis/PorownanieProfili.h"
 #include "files/IODane.h"
 #include "files/TRekordBazyDanych.h"
 #include "i18n/ZasobnikRoboczy.h"
@@ -83,7 +84,7 @@ class TCyklAktualizacji {
   TRekordBazyDanych ParametrySzyny;       // the profile last handed to the profile check
   int Strona = kStronaModelu;             // active page: 0 model, 1 results
   bool PelnaNota = false;                 // the "Pełna nota" switch
-  TOpcjeObliczen OpcjeObliczen;           // how the analysis combines the variable loads
+  TOpcjeObliczen OpcjeObliczen;           // how the variable loads combine, the deflection limit
   std::string SeparatorDziesietny = ".";  // decimal separator of the user's locale for the note
   // What the reading of the open project left out or could not read; the
   // full note repeats it after the model summary for as long as that project is open.
@@ -109,8 +110,24 @@ class TCyklAktualizacji {
   // result: no profile was judged, so none may be reported as found or not.
   std::string BladZapisu;
 
+  // The comparison of every ticked profile is shown: the cycle computes it
+  // at its end. Off, the cycle leaves it empty, and UzupelnijPorownanie
+  // computes it when it is asked for (the window, after the picture).
+  bool PorownanieWidoczne = false;
+  // What the last search's whole evaluations found, by list position.
+  TOcenyWyboru OcenyWyboru;
+  // One row per ticked profile of the last search, in list order; empty until
+  // computed, and after a cycle that ran no search.
+  TPorownanieProfili Porownanie;
+
   // The update cycle over the current content of the four input tables.
   TWynikAktualizacji Aktualizacja(const TArkuszeWejsciowe& arkusze);
+
+  // Fills Porownanie for the last cycle when its search ran and it is still
+  // empty, reusing the search's evaluations. The node table and the results of
+  // the selection stay as they are: the profiles the search did not evaluate
+  // are analysed in an analysis of the comparison's own.
+  void UzupelnijPorownanie();
 
  private:
   TWynikAktualizacji Kroki(const TArkuszeWejsciowe& arkusze);
@@ -120,6 +137,9 @@ class TCyklAktualizacji {
   void PokazBrak();
   bool PokazBladZapisu();
   const TZasobnikRoboczy& Teksty() const;
+
+  TObliczenia obliczeniaPorownania_;  // the comparison's own analysis
+  bool porownanieMozliwe_ = false;    // the last cycle's search ran to its end
 };
 
 }  // namespace travo

@@ -24,7 +24,7 @@ std::string LiczbaStala(double v, int miejsca, std::string_view separator) {
 }
 
 void DopiszWynikiProfilu(TNota& nota, const TObliczenia& obl, const TRekordBazyDanych& profil, bool pelna,
-                         const TZasobnikRoboczy& z, std::string_view separator) {
+                         const TZasobnikRoboczy& z, std::string_view separator, double granicaUgiecia) {
   const TWynikiOceny& w = obl.Wyniki;
   auto liczba = [separator](double v, int miejsca) { return LiczbaStala(v, miejsca, separator); };
   if (pelna) {
@@ -41,7 +41,7 @@ void DopiszWynikiProfilu(TNota& nota, const TObliczenia& obl, const TRekordBazyD
   // The stress is that of unfactored loads; say what the allowable one must carry.
   if (pelna) nota.push_back(z.Tekst("LabelPodstawaNaprezen"));
   nota.push_back(z.Tekst("LabelDopuszczalneUgiecie") + " l/" + liczba(w.MinUgiecieWzgledne, 0) + " < l/" +
-                 liczba(kGranicaUgiecia, 0));
+                 liczba(granicaUgiecia, 0));
   nota.push_back(z.Tekst("LabelEkstremalneUgiecie") + " " + liczba(w.EkstremalneUgiecie, 1) + "mm");
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/Obliczenia.h"
+#include "analysis/OpcjeObliczen.h"
 #include "files/TRekordBazyDanych.h"
 #include "i18n/ZasobnikRoboczy.h"
 #include "model/TArkusz.h"
@@ -27,11 +28,12 @@ std::string LiczbaStala(double v, int miejsca, std::string_view separator = ".")
 //         "Szyna montażowa: C 41x41x2,5"
 //         "Dopuszczalne naprężenie: 121.0MPa < 227.0MPa"
 //   full  "Sprawdzenie naprężeń dla obciążeń charakterystycznych: σdop = fy / 1,5"
-//         "Dopuszczalne ugięcie: l/812 < l/200"
+//         "Dopuszczalne ugięcie: l/812 < l/200"   (200: x of the limit l/x)
 //         "Ekstremalne ugięcie: 1.2mm"
 // Values come from the analysis results of `obl` and from `profil`.
 void DopiszWynikiProfilu(TNota& nota, const TObliczenia& obl, const TRekordBazyDanych& profil, bool pelna,
-                         const TZasobnikRoboczy& z, std::string_view separator);
+                         const TZasobnikRoboczy& z, std::string_view separator,
+                         double granicaUgiecia = kGranicaUgiecia);
 
 // "NIE ZNALEZIONO SZYNY MONTAŻOWEJ WYSTARCZAJĄCO WYTRZYMAŁEJ I SZTYWNEJ!" (two entries joined).
 void DopiszBrakSzyny(TNota& nota, const TZasobnikRoboczy& z);

@@ -11,10 +11,12 @@
 #include <QTemporaryFile>
 #include <exception>
 
+#include "app/cycle/TabelaPorownania.h"
 #include "app/report/UrzadzenieDrukarki.h"
 #include "files/ZapisPliku.h"
 #include "graphics/Raport.h"
 #include "graphics/qt/CzcionkiQt.h"
+#include "model/NotaModelu.h"
 #include "windows/okna/WersjaExe.h"
 
 namespace travo {
@@ -42,6 +44,19 @@ TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu) {
   d.NapisPogrubiony = cykl.Napis.Styl == TStylNapisu::Pogrubiony;
   d.GeometriaPoprawna = cykl.GeometriaPoprawna;
   d.ObciazeniaZmienneNiezalezne = cykl.OpcjeObliczen.ObciazeniaZmienneNiezalezne;
+  d.GranicaUgiecia = cykl.OpcjeObliczen.GranicaUgiecia;
+  // The comparison on the tables page, in the language of the note.
+  cykl.UzupelnijPorownanie();
+  const TZasobnikRoboczy& z = cykl.Zasobnik ? *cykl.Zasobnik : ZasobnikDomyslny();
+  TTabelaPorownania porownanie = TabelaPorownania(
+      cykl.Porownanie, cykl.Wybor.Znaleziony ? cykl.Wybor.Indeks : -1, z, cykl.SeparatorDziesietny);
+  if (porownanie.WierszWybranego >= 0) {
+    std::string& nazwa = porownanie.Wiersze[static_cast<std::size_t>(porownanie.WierszWybranego)][0];
+    nazwa = "* " + nazwa;
+  }
+  d.TytulPorownania = z.Tekst("LabelPorownanieProfili");
+  d.NaglowkiPorownania = std::move(porownanie.Naglowki);
+  d.WierszePorownania = std::move(porownanie.Wiersze);
   d.Separator = cykl.SeparatorDziesietny;
   const TFileVersionInfo wersja = WersjaProgramu().Info;
   d.WersjaProgramu = wersja.fProductName + " " + wersja.fProductVersion;

@@ -28,6 +28,7 @@ struct TStanUstawien {
   bool DrukujTabele = true;            // print the tables page
   bool Optymalizacja = false;          // hidden switch, only persisted
   bool ObciazeniaZmienneNiezalezne = false;  // each variable load acts on its own
+  int UgiecieDopuszczalne = 200;             // x of the deflection limit l/x, 100 … 1000
   TListaProfili Profile;               // the profiles to try, catalogue order, with their ticks
   std::vector<bool> ModelWyswietlaneElementy = std::vector<bool>(LiczbaModelWyswietlaneElementy, true);
   std::vector<bool> ObliczeniaWyswietlaneElementy =

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "analysis/OpcjeObliczen.h"
+
 namespace travo {
 
 namespace {
@@ -49,6 +51,16 @@ class TCzytnik {
     bool liczba = false;
     const qlonglong v = tekst.trimmed().toLongLong(&liczba, 10);
     return liczba ? v != 0 : domyslna;
+  }
+
+  // A whole number of the range; a missing value, or one that is not such a
+  // number, gives the default.
+  int Calkowita(const QString& sekcja, const QString& nazwa, int od, int doWartosci, int domyslna) const {
+    QString tekst;
+    if (!Tekst(sekcja, nazwa, tekst)) return domyslna;
+    bool liczba = false;
+    const qlonglong v = tekst.trimmed().toLongLong(&liczba, 10);
+    return liczba && v >= od && v <= doWartosci ? static_cast<int>(v) : domyslna;
   }
 
   void Lista(const QString& sekcja, std::vector<bool>& lista) const {
@@ -117,6 +129,8 @@ bool WczytajUstawienia(QSettings& magazyn, TStanUstawien& stan, TUwagiUstawien* 
   stan.Optymalizacja = c.Logiczna(kSekcja, "Optymalizacja", stan.Optymalizacja);
   stan.ObciazeniaZmienneNiezalezne =
       c.Logiczna(kSekcja, "ObciazeniaZmienneNiezalezne", stan.ObciazeniaZmienneNiezalezne);
+  stan.UgiecieDopuszczalne = c.Calkowita(kSekcja, "UgiecieDopuszczalne", kMinGranicaUgiecia,
+                                         kMaxGranicaUgiecia, stan.UgiecieDopuszczalne);
   ZaznaczAktywneProfile(stan.Profile, c.Napis(kSekcja, "AktywneProfile", ""));
   c.Lista("ModelWyswietlaneElementy", stan.ModelWyswietlaneElementy);
   c.Lista("ObliczeniaWyswietlaneElementy", stan.ObliczeniaWyswietlaneElementy);
@@ -138,6 +152,7 @@ bool ZapiszUstawienia(QSettings& magazyn, const TStanUstawien& stan) {
   magazyn.setValue(k + "/WydrukTabel", Logiczny(stan.DrukujTabele));
   magazyn.setValue(k + "/Optymalizacja", Logiczny(stan.Optymalizacja));
   magazyn.setValue(k + "/ObciazeniaZmienneNiezalezne", Logiczny(stan.ObciazeniaZmienneNiezalezne));
+  magazyn.setValue(k + "/UgiecieDopuszczalne", QString::number(stan.UgiecieDopuszczalne));
   ZapiszListe(magazyn, "ModelWyswietlaneElementy", stan.ModelWyswietlaneElementy);
   ZapiszListe(magazyn, "ObliczeniaWyswietlaneElementy", stan.ObliczeniaWyswietlaneElementy);
   ZapiszListe(magazyn, "ObliczeniaWyswietlaneOpisy", stan.ObliczeniaWyswietlaneOpisy);

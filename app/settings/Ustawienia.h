@@ -25,10 +25,10 @@ struct TUwagiUstawien {
 // Layout of the store. Every value is a string: integers as decimal text,
 // Booleans as "0"/"1". Section "Konfiguracja" holds "Koszulka",
 // "PelnaNotaObliczeniowa", "WydrukWykresow", "WydrukTabel", "Optymalizacja",
-// "ObciazeniaZmienneNiezalezne", "AktywneProfile", the three item counts (written only), "Slownik" and
-// "JezykWindows"; the sections "ModelWyswietlaneElementy",
-// "ObliczeniaWyswietlaneElementy" and "ObliczeniaWyswietlaneOpisy" hold item i
-// of their list as the Boolean value "i".
+// "ObciazeniaZmienneNiezalezne", "UgiecieDopuszczalne" (x of l/x, a whole number
+// from 100 to 1000; anything else reads as 200), "AktywneProfile", the three item counts (written only),
+// "Slownik" and "JezykWindows"; the sections "ModelWyswietlaneElementy", "ObliczeniaWyswietlaneElementy" and
+// "ObliczeniaWyswietlaneOpisy" hold item i of their list as the Boolean value "i".
 
 // Restores the window's choices into `stan`, whose current values are the
 // defaults of missing ones (the controls' design states): the display lists

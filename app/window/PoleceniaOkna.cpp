@@ -21,8 +21,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QUrl>
+#include <cmath>
 
 #include "app/settings/KoloryKoszulki.h"
+#include "app/window/DialogGranicyUgiecia.h"
 #include "app/window/HistoriaOkna.h"
 #include "app/window/Kontrolki.h"
 #include "app/window/TFormMain.h"
@@ -83,6 +85,11 @@ TDialogiPolecen Uzupelnione(TDialogiPolecen d, QWidget* rodzic) {
   if (!d.Wydruk.Komunikat) d.Wydruk.Komunikat = d.Komunikat;
   if (!d.OtworzAdres) d.OtworzAdres = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
   if (!d.Modalnie) d.Modalnie = [](QDialog& okno) { okno.exec(); };
+  if (!d.GranicaUgiecia) {
+    d.GranicaUgiecia = [rodzic](const QString& tytul, const QString& etykieta, int& x) {
+      return ZapytajOGraniceUgiecia(rodzic, tytul, etykieta, x);
+    };
+  }
   return d;
 }
 
@@ -139,6 +146,8 @@ void TPoleceniaOkna::UtworzMenu() {
           [this] { MenuZmianawersjijezykowejClick(); });
   pozycja(PopupMenuKonfiguracja, "MenuPlikiKonfiguracyjne", "Pliki konfiguracyjne",
           [this] { MenuPlikiKonfiguracyjneClick(); });
+  pozycja(PopupMenuKonfiguracja, "MenuGranicaUgiecia", "Dopuszczalne ugięcie...",
+          [this] { MenuGranicaUgieciaClick(); });
 
   PopupMenuKoszulka = menu("PopupMenuKoszulka");
   const std::pair<const char*, std::string_view> skorki[] = {{"Diamond", kKoszulkaDiamond},
@@ -371,6 +380,19 @@ void TPoleceniaOkna::MenuPlikiKonfiguracyjneClick() {
   const QChar cr(u'\r');
   dialogi_.Komunikat(okno_.LabelStartowaKonfiguracja->text() + cr + Q(okno_.PlikiProjektu.Startowy) + cr +
                      cr + okno_.LabelRoboczaKonfiguracja->text() + cr + Q(okno_.PlikiProjektu.Roboczy));
+}
+
+void TPoleceniaOkna::MenuGranicaUgieciaClick() {
+  QAction* pozycja = PopupMenuKonfiguracja->findChild<QAction*>(QStringLiteral("MenuGranicaUgiecia"));
+  QString tytul = pozycja ? pozycja->text() : QString();
+  tytul.remove(QStringLiteral("...")).remove(QLatin1Char('&'));
+  double& granica = okno_.Cykl.OpcjeObliczen.GranicaUgiecia;
+  int x = GranicaUgieciaWZakresie(std::llround(granica));
+  if (!dialogi_.GranicaUgiecia(tytul.trimmed(), Q(zasobnik_.Tekst("LabelDopuszczalneUgiecie")), x)) return;
+  x = GranicaUgieciaWZakresie(x);
+  if (x == granica) return;
+  granica = x;
+  okno_.Aktualizacja();
 }
 
 QString TPoleceniaOkna::OstatniKatalog() {

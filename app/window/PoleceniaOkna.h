@@ -48,6 +48,8 @@ struct TDialogiPolecen {
   std::function<void(const QUrl&)> OtworzAdres;
   // Shows a window modally (About box, language dialog).
   std::function<void(QDialog&)> Modalnie;
+  // The deflection limit dialog: title, label, x of l/x in and out; true on OK.
+  std::function<bool(const QString& tytul, const QString& etykieta, int& x)> GranicaUgiecia;
 };
 
 // Lives as a child of the main window, which finds it to run its commands.
@@ -99,6 +101,9 @@ class TPoleceniaOkna : public QObject {
   void OprogramieClick();
   void MenuZmianawersjijezykowejClick();
   void MenuPlikiKonfiguracyjneClick();
+  // Asks for the deflection limit l/x; a new value recomputes at once and is
+  // kept with the settings.
+  void MenuGranicaUgieciaClick();
   void OtworzStroneProducenta();
   void PanelNarzedziaDblClick();
   // The close confirmation; true allows closing.

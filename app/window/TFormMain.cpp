@@ -227,6 +227,8 @@ bool TFormMain::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     ImageLogoNaJasnaKoszulkeClick();
   } else if (obiekt == ImageLogoNaCiemnaKoszulke && t == QEvent::MouseButtonRelease) {
     ImageLogoNaCiemnaKoszulkeClick();
+  } else if (KlikniecieObokWierszy(obiekt, zdarzenie)) {
+    return true;
   }
   return QMainWindow::eventFilter(obiekt, zdarzenie);
 }

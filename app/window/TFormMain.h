@@ -35,6 +35,7 @@ class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
+class QTreeWidget;
 
 namespace travo {
 
@@ -192,6 +193,12 @@ class TFormMain : public QMainWindow {
   QCheckBox* CheckBoxDrukujWykresy = nullptr;
   QCheckBox* CheckBoxDrukujTabele = nullptr;
   QCheckBox* CheckBoxOptymalizacja = nullptr;
+  // The comparison of the ticked profiles, under the note.
+  QTreeWidget* TreeViewPorownanie = nullptr;
+
+  // The list position of the profile a click on the comparison shows instead
+  // of the selection; -1 while the selection is shown.
+  int PodgladProfilu() const { return podglad_; }
 
   // Undo and redo of the input, made once the project of the start is on the screen.
   THistoriaOkna* Historia = nullptr;
@@ -254,6 +261,14 @@ class TFormMain : public QMainWindow {
 
   // One cycle and the parts that show its outcome.
   void JedenCykl();
+  // The comparison of the profiles (TFormMainPorownanie.cpp).
+  QTreeWidget* UtworzPorownanie();
+  void ZaplanujPorownanie();
+  void WypelnijPorownanie();
+  void PokazPodglad(int wiersz);
+  void ZakonczPodglad();
+  void ZaznaczeniaPodgladu();
+  bool KlikniecieObokWierszy(QObject* obiekt, QEvent* zdarzenie);
   void PrzepiszZaznaczeniaProfili();
   void PokazNote();
   void PokazNapis();
@@ -279,6 +294,10 @@ class TFormMain : public QMainWindow {
   bool rysunekZalegly_ = false;  // the drawing panel changed size or page while a cycle ran
   int liczbaCykli_ = 0;
   QElapsedTimer zegarCyklu_;  // since the start of the running cycle
+  int podglad_ = -1;                    // see PodgladProfilu
+  bool podgladTrwa_ = false;            // the cycle that shows the preview runs
+  std::vector<int> indeksyPorownania_;  // list position of each comparison row
+  int wybranyPorownania_ = -1;          // list position of the selection the rows were filled for
 };
 
 }  // namespace travo

@@ -36,6 +36,8 @@ class TFlagaNaCzas {
 
 void TFormMain::Aktualizacja() {
   if (Cykl.BlokadaStartowa) return;
+  // Any edit, and every other cause of a cycle, returns from a preview to the selection.
+  if (!podgladTrwa_) podglad_ = -1;
   if (Cykl.TrwaAktualizacja) {
     // No second cycle inside this one; the request is kept and served as soon
     // as this one ends, so the window never rests on results of older input.
@@ -58,6 +60,7 @@ void TFormMain::JedenCykl() {
   Cykl.OpcjeObliczen.ObciazeniaZmienneNiezalezne = CheckBoxObciazeniaZmienneNiezalezne->isChecked();
   Cykl.SeparatorDziesietny = S(locale().decimalPoint());
   PrzepiszZaznaczeniaProfili();
+  ZaznaczeniaPodgladu();
   for (QListWidget* l : {CheckListBoxModelWyswietlaneElementy, CheckListBoxObliczeniaWyswietlaneElementy,
                          CheckListBoxObliczeniaWyswietlaneOpisy, CheckListBoxSzynyMontazowe}) {
     zaznaczeniaList_[l] = Zaznaczenia(l);
@@ -82,6 +85,7 @@ void TFormMain::JedenCykl() {
   // A file the cycle could not write is said where the user looks for news too.
   if (!Cykl.BladZapisu.empty()) StatusBar->UstawTekst(QStringLiteral(" ") + Q(Cykl.BladZapisu));
   Rysuj(wynik);
+  ZaplanujPorownanie();
 }
 
 void TFormMain::PrzepiszZaznaczeniaProfili() {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/window/Kontrolki.h"
@@ -226,6 +227,7 @@ QWidget* TFormMain::UtworzStroneWyniki() {
   czcionkaNoty.setPixelSize(11);
   RichEditNotaObliczeniowa->setFont(czcionkaNoty);
   ukladNoty->addWidget(RichEditNotaObliczeniowa, 1);
+  ukladNoty->addWidget(UtworzPorownanie());
   auto* pola = new QHBoxLayout;
   CheckBoxPelnaNotaObliczeniowa = Pole("CheckBoxPelnaNotaObliczeniowa", "Pełna nota", false);
   UstawPodpowiedz(CheckBoxPelnaNotaObliczeniowa,

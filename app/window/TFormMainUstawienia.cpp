@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextEdit>
+#include <cmath>
 
 #include "app/cycle/KomunikatyOdczytu.h"
 #include "app/settings/Koszulki.h"
@@ -75,6 +76,7 @@ TStanUstawien TFormMain::StanUstawien() const {
   s.DrukujTabele = CheckBoxDrukujTabele->isChecked();
   s.Optymalizacja = CheckBoxOptymalizacja->isChecked();
   s.ObciazeniaZmienneNiezalezne = CheckBoxObciazeniaZmienneNiezalezne->isChecked();
+  s.UgiecieDopuszczalne = GranicaUgieciaWZakresie(std::llround(Cykl.OpcjeObliczen.GranicaUgiecia));
   s.Profile = Cykl.ListaProfili;
   const std::vector<bool> z = Zaznaczenia(CheckListBoxSzynyMontazowe);
   for (size_t i = 0; i < z.size() && i < s.Profile.size(); ++i) s.Profile[i].Zaznaczony = z[i];
@@ -91,6 +93,7 @@ void TFormMain::UstawStanUstawien(const TStanUstawien& s) {
   CheckBoxDrukujTabele->setChecked(s.DrukujTabele);
   CheckBoxOptymalizacja->setChecked(s.Optymalizacja);
   CheckBoxObciazeniaZmienneNiezalezne->setChecked(s.ObciazeniaZmienneNiezalezne);
+  Cykl.OpcjeObliczen.GranicaUgiecia = GranicaUgieciaWZakresie(s.UgiecieDopuszczalne);
   std::vector<bool> profile;
   for (const TProfilNaLiscie& p : s.Profile) profile.push_back(p.Zaznaczony);
   UstawZaznaczenia(CheckListBoxSzynyMontazowe, profile);

@@ -96,6 +96,31 @@ void SamRysunek(benchmark::State& state, const TArkuszeWejsciowe& belka) {
 void BM_Cykl16mNicNiePrzechodzi(benchmark::State& state) {
   Cykl(state, Belka16m(1000));
 }
+// The same with the comparison of the profiles shown: the key press's cycle
+// and picture, then the comparison the window fills after the picture.
+void BM_Cykl16mZPorownaniemNicNiePrzechodzi(benchmark::State& state) {
+  TStanOkna s;
+  const TArkuszeWejsciowe belka = Belka16m(1000);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(s.Cykl.Aktualizacja(belka));
+    s.Rysuj();
+    s.Cykl.UzupelnijPorownanie();
+  }
+  Liczniki(state, s);
+  state.counters["wiersze"] = static_cast<double>(s.Cykl.Porownanie.size());
+}
+// The comparison alone, after the key press's cycle.
+void BM_SamoPorownanie16mNicNiePrzechodzi(benchmark::State& state) {
+  TStanOkna s;
+  const TArkuszeWejsciowe belka = Belka16m(1000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.Cykl.Aktualizacja(belka);
+    state.ResumeTiming();
+    s.Cykl.UzupelnijPorownanie();
+  }
+  Liczniki(state, s);
+}
 // The same with each of its 20 variable loads acting on its own.
 void BM_Cykl16mNiezalezneNicNiePrzechodzi(benchmark::State& state) {
   Cykl(state, Belka16m(1000), true);
@@ -117,6 +142,8 @@ void BM_SamRysunek1200(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Cykl16mNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cykl16mZPorownaniemNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamoPorownanie16mNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cykl16mNiezalezneNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamCykl16mNicNiePrzechodzi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamRysunek16m)->Unit(benchmark::kMillisecond);

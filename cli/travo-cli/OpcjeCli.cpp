@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "analysis/OpcjeObliczen.h"
 #include "app/cycle/ArgumentEcha.h"
 #include "cli/travo-cli/Polecenia.h"
 #include "files/IObaza.h"
@@ -28,6 +29,10 @@ void DodajOpcjeWspolne(QCommandLineParser& parser) {
        QStringLiteral("How the variable loads combine: together (default; all present or all absent) or "
                       "independent (each present or absent on its own, the envelopes of every pattern)."),
        QStringLiteral("together|independent"), QStringLiteral("together")},
+      {QStringLiteral("deflection-limit"),
+       QStringLiteral("x of the deflection limit l/x every span and cantilever must reach, a whole number "
+                      "from 100 to 1000 (default 200)."),
+       QStringLiteral("x"), QStringLiteral("200")},
       {QStringLiteral("page"),
        QStringLiteral("Page of the cycle: 1 results (default), 0 model (summary only, no analysis). "
                       "report: the pages printed, drawings, tables or both (default)."),
@@ -88,6 +93,17 @@ bool CzytajOpcje(const QCommandLineParser& parser, TOpcjeCli& opcje, QString& bl
     return false;
   }
   opcje.ObciazeniaZmienneNiezalezne = zmienne == QStringLiteral("independent");
+  const QString granica = parser.value(QStringLiteral("deflection-limit")).trimmed();
+  bool liczba = false;
+  const qlonglong x = granica.toLongLong(&liczba, 10);
+  if (!liczba || x < kMinGranicaUgiecia || x > kMaxGranicaUgiecia) {
+    blad = QStringLiteral("--deflection-limit takes a whole number from %1 to %2, not '%3'")
+               .arg(kMinGranicaUgiecia)
+               .arg(kMaxGranicaUgiecia)
+               .arg(granica);
+    return false;
+  }
+  opcje.GranicaUgiecia = static_cast<int>(x);
   opcje.PelnaNota = parser.isSet(QStringLiteral("full"));
   opcje.Profile = parser.values(QStringLiteral("profile"));
   opcje.Separator = parser.value(QStringLiteral("decimal-separator"));

@@ -21,6 +21,7 @@ struct TOpcjeCli {
   QStringList Profile;                      // profiles to tick; empty: every profile
   bool PelnaNota = false;                   // "Pełna nota"
   bool ObciazeniaZmienneNiezalezne = false;  // "Obciążenia zmienne niezależne"
+  int GranicaUgiecia = 200;                  // x of the deflection limit l/x
   int Strona = 1;                           // 0 model page, 1 results page
   bool Echo = false;                        // write the analysis echo files into the current directory
   QString Separator = QStringLiteral(".");  // decimal separator of the note

@@ -12,6 +12,10 @@ namespace {
 constexpr TPolecenie kPolecenia[] = {
     {"note", "print the calculation note, one line per note line (UTF-8)", PolecenieNote, nullptr},
     {"json", "print the results of the cycle as one JSON object", PolecenieJson, nullptr},
+    {"compare",
+     "print every ticked profile on the beam as a table: stress, span ratio, their shares of the limits, "
+     "mass, pass or fail (the selected one marked *)",
+     PolecenieCompare, nullptr},
     {"render",
      "draw the page the window shows into a PNG file, background transparent: render <project.TRV> <out.png> "
      "[--labels FILE.json]",

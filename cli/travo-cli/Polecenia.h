@@ -25,6 +25,7 @@ struct TPolecenie {
 
 int PolecenieNote(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieJson(const TOpcjeCli& opcje, const QCommandLineParser& parser);
+int PolecenieCompare(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieBatch(const TOpcjeCli& opcje, const QCommandLineParser& parser);
 int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser);

@@ -15,6 +15,7 @@ int PolecenieJson(const TOpcjeCli& opcje, const QCommandLineParser&) {
     QTextStream(stderr) << "travo-cli: " << blad << Qt::endl;
     return kKodBladDanych;
   }
+  przebieg->Cykl.UzupelnijPorownanie();
   const std::string json = WynikJakoJson(przebieg->Cykl);
   std::fwrite(json.data(), 1, json.size(), stdout);
   return kKodSukces;

@@ -56,6 +56,7 @@ bool PrzygotujProfile(const TOpcjeCli& opcje, TIObaza& baza, TListaProfili& list
 TOpcjeObliczen OpcjeObliczen(const TOpcjeCli& opcje) {
   TOpcjeObliczen o;
   o.ObciazeniaZmienneNiezalezne = opcje.ObciazeniaZmienneNiezalezne;
+  o.GranicaUgiecia = opcje.GranicaUgiecia;
   return o;
 }
 

@@ -2,6 +2,7 @@
 // table is some fifty thousand values.
 #include "cli/travo-cli/WynikJson.h"
 
+#include "cli/travo-cli/PorownanieJson.h"
 #include "files/PisarzJson.h"
 
 namespace travo::cli {
@@ -76,6 +77,7 @@ std::string WynikJakoJson(const TCyklAktualizacji& c) {
   j.Klucz("DlugoscBelki").Liczba(c.AnalizaDanychArkuszy.DlugoscBelki);
   j.Klucz("EkstremalneUgiecie").Liczba(w.EkstremalneUgiecie);
   j.Klucz("GeometriaPoprawna").Logiczna(c.GeometriaPoprawna);
+  j.Klucz("GranicaUgiecia").Liczba(c.OpcjeObliczen.GranicaUgiecia);
   j.Klucz("LiczbaWezlowObl").Calkowita(c.Obliczenia.LiczbaWezlowObl);
   j.Klucz("MaxNaprezenieObl").Liczba(w.MaxNaprezenieObl);
   j.Klucz("MinUgiecieWzgledne").Liczba(w.MinUgiecieWzgledne);
@@ -83,6 +85,8 @@ std::string WynikJakoJson(const TCyklAktualizacji& c) {
   j.Klucz("ObciazeniaZmienneNiezalezne").Logiczna(c.OpcjeObliczen.ObciazeniaZmienneNiezalezne);
   j.Klucz("ParametrySzyny");
   Profil(j, c.ParametrySzyny);
+  j.Klucz("Porownanie");
+  PorownanieJakoJson(j, c.Porownanie);
   j.Klucz("SumaObciazenStalych").Liczba(w.SumaObciazenStalych);
   j.Klucz("SumaObciazenZmiennych").Liczba(w.SumaObciazenZmiennych);
   j.Klucz("TabObl");

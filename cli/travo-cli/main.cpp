@@ -18,17 +18,21 @@ QString Opis() {
       "Runs the update cycle of TRAVO on a project file (.TRV), exactly as the window does after\n"
       "every change: reads the input tables into the beam model, tests the supports and the\n"
       "length (100 to 16000 mm), tries the ticked profiles in catalogue order and selects the\n"
-      "first one that passes the bending-stress and the deflection (l/200) checks.\n\nCommands:\n");
+      "first one that passes the bending-stress and the deflection (l/200, or --deflection-limit)\n"
+      "checks.\n\nCommands:\n");
   for (const TPolecenie& p : Polecenia())
-    t += QStringLiteral("  %1  %2\n").arg(QLatin1String(p.Nazwa), -6).arg(p.Opis);
+    t += QStringLiteral("  %1  %2\n").arg(QLatin1String(p.Nazwa), -7).arg(p.Opis);
   t += QStringLiteral(
       "\n"
-      "json keys: DlugoscBelki, GeometriaPoprawna (supports and length usable), Znaleziono (a ticked\n"
+      "json keys: DlugoscBelki, GeometriaPoprawna (supports and length usable), GranicaUgiecia (x of\n"
+      "the deflection limit l/x), Znaleziono (a ticked\n"
       "profile passed), NaprezeniaOk and UgieciaOk (flags of the last evaluation), ParametrySzyny (the\n"
       "profile last evaluated), MaxNaprezenieObl [kPa], MinUgiecieWzgledne (1e200 when no span\n"
       "deflects), EkstremalneUgiecie [mm], CiezarCalkowityBelki, SumaObciazenStalych,\n"
       "SumaObciazenZmiennych [N], LiczbaWezlowObl and TabObl (node records in position order, each\n"
-      "with x_mm; empty when the geometry is not usable). Numbers read back to the same double; a\n"
+      "with x_mm; empty when the geometry is not usable), Porownanie (one object per ticked profile:\n"
+      "NazwaProfila, MaxNaprezenieObl, WykorzystanieNaprezen, MinUgiecieWzgledne, WykorzystanieUgiec,\n"
+      "Wykorzystanie, MasaBelki_kg, NaprezeniaOk, UgieciaOk). Numbers read back to the same double; a\n"
       "value that is not finite has no JSON form and is written as null.\n"
       "\n"
       "The bare word ECHO or LOG (any case) among the arguments acts as --echo.\n"

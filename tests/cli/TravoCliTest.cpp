@@ -135,6 +135,62 @@ TEST(CliNote, ASelectionOfWeakProfilesFindsNothingAndStillSucceeds) {
   EXPECT_EQ(w.Wyjscie, kBrakSzyny + "\n");
 }
 
+// The shipped catalogue runs from the lightest rail to the heaviest, so with
+// every profile ticked the first that passes is the lightest that will do.
+// 1000 mm simple span, 200 N at mid-span, E = 205 GPa: C 27x18x1,25 (Jx 4031 mm⁴)
+// sags PL³/48EJ ≈ 5.0 mm, l/198, and fails; C 28x30x1,75 (Jx 18 375 mm⁴) sags
+// ≈ 1.1 mm and passes, lighter (12.8 N/m) than C 41x21x2,0 (16.0 N/m).
+TEST(CliNote, ShippedCatalogueOffersTheLightestRailThatPasses) {
+  TKatalogRoboczy k("note_najlzejszy");
+  const std::string projekt = Zapisz(k, "przeslo.TRV",
+                                     Projekt("", "", "", "1000", {{"przegub", "0"}, {"przegub", "1000"}},
+                                             {{"stałe", "500", "200"}}, {}, {}));
+  const TWynikProgramu w = UruchomCli({"note", projekt}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const auto linie = Wiersze(w.Wyjscie);
+  ASSERT_EQ(linie.size(), 4u) << w.Wyjscie;
+  EXPECT_EQ(linie[0], "Szyna montażowa: C 28x30x1,75");
+}
+
+// C 41x41x2,5 of the shipped catalogue (Jx 7.9959 cm⁴, 28.06 N/m) on a 2000 mm
+// simple span with 859 N at mid-span: f = P L³/48EJ + 5 w L⁴/384EJ = 9.09 mm,
+// the span ratio L / f = 220; σ = (P L/4 + w L²/8) / Wx = 124 MPa passes.
+TEST(CliNote, DeflectionLimitDecidesTheSelectionAndIsNamedInTheNote) {
+  TKatalogRoboczy k("note_granica");
+  const std::string projekt = Zapisz(k, "przeslo.TRV",
+                                     Projekt("", "", "", "2000", {{"przegub", "0"}, {"przegub", "2000"}},
+                                             {{"stałe", "1000", "859"}}, {}, {}));
+  constexpr double EJ = 205e9 * 7.9959e-8, L = 2, P = 859, w = 28.06;
+  const double stosunek = L / (P * L * L * L / (48 * EJ) + 5 * w * L * L * L * L / (384 * EJ));
+  ASSERT_NEAR(stosunek, 220, 0.5);
+
+  const std::vector<std::string> profil = {"--profile", "C 41x41x2,5"};
+  auto note = [&](std::vector<std::string> argumenty) {
+    argumenty.insert(argumenty.begin(), {"note", projekt});
+    argumenty.insert(argumenty.end(), profil.begin(), profil.end());
+    return UruchomCli(argumenty, k);
+  };
+  const TWynikProgramu l200 = note({});
+  ASSERT_EQ(l200.Kod, 0) << l200.Bledy;
+  EXPECT_THAT(Wiersze(l200.Wyjscie), ::testing::Contains("Dopuszczalne ugięcie: l/220 < l/200"))
+      << l200.Wyjscie;
+  EXPECT_EQ(note({"--deflection-limit", "200"}).Wyjscie, l200.Wyjscie);
+
+  const TWynikProgramu l250 = note({"--deflection-limit", "250"});
+  ASSERT_EQ(l250.Kod, 0) << l250.Bledy;
+  EXPECT_EQ(l250.Wyjscie, kBrakSzyny + "\n");
+
+  const TWynikProgramu j =
+      UruchomCli({"json", projekt, "--deflection-limit", "250", "--profile", "C 41x41x2,5"}, k);
+  ASSERT_EQ(j.Kod, 0) << j.Bledy;
+  const QJsonObject o = Json(j);
+  EXPECT_EQ(o["GranicaUgiecia"].toDouble(), 250);
+  EXPECT_FALSE(o["Znaleziono"].toBool());
+  EXPECT_TRUE(o["NaprezeniaOk"].toBool());
+  EXPECT_FALSE(o["UgieciaOk"].toBool());
+  EXPECT_NEAR(o["MinUgiecieWzgledne"].toDouble(), stosunek, 1e-3 * stosunek);
+}
+
 TEST(CliNote, InvalidGeometryIsReportedInTheNote) {
   TKatalogRoboczy k("note_geometria");
   const std::string projekt = Zapisz(
@@ -173,11 +229,12 @@ TEST(CliJson, EveryKeyIsPresentAndTheNodeTableIsInPositionOrder) {
   const TWynikProgramu w = UruchomCli({"json", kCiagla}, k);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   const QJsonObject j = Json(w);
-  EXPECT_THAT(j.keys(), ::testing::UnorderedElementsAre(
-                            "DlugoscBelki", "GeometriaPoprawna", "ObciazeniaZmienneNiezalezne", "Znaleziono",
-                            "NaprezeniaOk", "UgieciaOk", "ParametrySzyny", "MaxNaprezenieObl",
-                            "MinUgiecieWzgledne", "EkstremalneUgiecie", "CiezarCalkowityBelki",
-                            "SumaObciazenStalych", "SumaObciazenZmiennych", "LiczbaWezlowObl", "TabObl"));
+  EXPECT_THAT(j.keys(),
+              ::testing::UnorderedElementsAre(
+                  "DlugoscBelki", "GeometriaPoprawna", "ObciazeniaZmienneNiezalezne", "GranicaUgiecia",
+                  "Znaleziono", "NaprezeniaOk", "UgieciaOk", "ParametrySzyny", "MaxNaprezenieObl",
+                  "MinUgiecieWzgledne", "EkstremalneUgiecie", "CiezarCalkowityBelki", "SumaObciazenStalych",
+                  "SumaObciazenZmiennych", "LiczbaWezlowObl", "TabObl", "Porownanie"));
   EXPECT_THAT(j["ParametrySzyny"].toObject().keys(),
               ::testing::UnorderedElementsAre("NazwaProfila", "Masa_N_m", "Przekroj_m2", "MomentJx_m4",
                                               "WskaznikWx_m3", "H_m", "MaxNapr_kPa"));
@@ -265,6 +322,93 @@ TEST(CliJson, TheVariableLoadRuleIsNamedAndWidensTheEnvelopes) {
   EXPECT_THAT(UruchomCli({"note", kCiagla}, k).Wyjscie, ::testing::Not(::testing::HasSubstr(linia)));
 }
 
+// Every shipped profile, all ticked, on a 1000 mm simple span with 200 N at
+// mid-span: M = P L/4 + w L²/8, σ = M / Wx; f = P L³/48EJ + 5 w L⁴/384EJ, l/f.
+TEST(CliJson, ComparisonOfEveryTickedProfileMatchesTheSimpleSpanFormulas) {
+  TIObaza baza(TRAVO_BIN_DIR);
+  ASSERT_TRUE(baza.CzytajBazeProfili() && baza.PrzeliczBazeProfili());
+  TKatalogRoboczy k("json_porownanie");
+  const std::string projekt = Zapisz(k, "przeslo.TRV",
+                                     Projekt("", "", "", "1000", {{"przegub", "0"}, {"przegub", "1000"}},
+                                             {{"stałe", "500", "200"}}, {}, {}));
+  const TWynikProgramu w = UruchomCli({"json", projekt}, k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const QJsonObject j = Json(w);
+  const QJsonArray tab = j["Porownanie"].toArray();
+  ASSERT_EQ(tab.size(), static_cast<qsizetype>(baza.TabProfili.size()));
+  int pierwszyZgodny = -1;
+  for (qsizetype i = 0; i < tab.size(); ++i) {
+    const TRekordBazyDanych& p = baza.TabProfili[static_cast<std::size_t>(i)];
+    SCOPED_TRACE(p.NazwaProfila);
+    const QJsonObject r = tab[i].toObject();
+    EXPECT_THAT(r.keys(),
+                ::testing::UnorderedElementsAre("NazwaProfila", "MaxNaprezenieObl", "WykorzystanieNaprezen",
+                                                "MinUgiecieWzgledne", "WykorzystanieUgiec", "Wykorzystanie",
+                                                "MasaBelki_kg", "NaprezeniaOk", "UgieciaOk"));
+    const double L = 1, P = 200, q = p.Masa_N_m, EJ = 205e9 * p.MomentJx_m4;
+    const double sigma = (P * L / 4 + q * L * L / 8) / p.WskaznikWx_m3 / 1000;
+    const double stosunek = L / (P * L * L * L / (48 * EJ) + 5 * q * L * L * L * L / (384 * EJ));
+    EXPECT_EQ(r["NazwaProfila"].toString().toStdString(), p.NazwaProfila);
+    EXPECT_NEAR(r["MaxNaprezenieObl"].toDouble(), sigma, 1e-6 * sigma);
+    EXPECT_NEAR(r["WykorzystanieNaprezen"].toDouble(), sigma / p.MaxNapr_kPa, 1e-6);
+    // The self weight lumped onto 10 mm nodes moves the deflection by a few parts in 10⁵.
+    EXPECT_NEAR(r["MinUgiecieWzgledne"].toDouble(), stosunek, 1e-4 * stosunek);
+    EXPECT_NEAR(r["WykorzystanieUgiec"].toDouble(), 200 / stosunek, 1e-4 * 200 / stosunek);
+    EXPECT_DOUBLE_EQ(r["Wykorzystanie"].toDouble(),
+                     std::max(r["WykorzystanieNaprezen"].toDouble(), r["WykorzystanieUgiec"].toDouble()));
+    EXPECT_NEAR(r["MasaBelki_kg"].toDouble(), p.Masa_N_m / 10 * L, 1e-12);
+    EXPECT_EQ(r["NaprezeniaOk"].toBool(), sigma <= p.MaxNapr_kPa);
+    EXPECT_EQ(r["UgieciaOk"].toBool(), stosunek >= 200);
+    if (pierwszyZgodny < 0 && r["NaprezeniaOk"].toBool() && r["UgieciaOk"].toBool())
+      pierwszyZgodny = static_cast<int>(i);
+  }
+  // The selection is the first that passes, and its row holds the selection's own figures.
+  ASSERT_GE(pierwszyZgodny, 0);
+  const QJsonObject wybrany = tab[pierwszyZgodny].toObject();
+  EXPECT_EQ(wybrany["NazwaProfila"].toString(), j["ParametrySzyny"].toObject()["NazwaProfila"].toString());
+  EXPECT_EQ(wybrany["MaxNaprezenieObl"].toDouble(), j["MaxNaprezenieObl"].toDouble());
+  EXPECT_EQ(wybrany["MinUgiecieWzgledne"].toDouble(), j["MinUgiecieWzgledne"].toDouble());
+}
+
+TEST(CliCompare, AlignedTableOfTheTickedProfilesWithTheSelectionMarked) {
+  TKatalogRoboczy k("compare");
+  const TWynikProgramu w = UruchomCli({"compare", kEstakada, "--profile", "C 41x41x2,5", "--profile",
+                                       "C 41x52x2,5", "--profile", "C 41x62x2,5"},
+                                      k);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const auto linie = Wiersze(w.Wyjscie);
+  ASSERT_EQ(linie.size(), 5u) << w.Wyjscie;
+  EXPECT_EQ(linie[0], "Porównanie zaznaczonych profili:");
+  EXPECT_TRUE(std::regex_match(
+      linie[1], std::regex("  Profil +σ \\[MPa\\] +σ/σdop +l/f +f/fdop +Wykorzystanie +Masa \\[kg\\]")))
+      << linie[1];
+  const std::regex wiersz(
+      "([* ]) (C 41x[0-9]+x2,5) +[0-9]+\\.[0-9] +[0-9]+\\.[0-9]{2} +l/[0-9]+ +[0-9]+\\.[0-9]{2} +"
+      "[0-9]+\\.[0-9]{2} +[0-9]+\\.[0-9]{2}  (spełnia|nie spełnia)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(linie[2], m, wiersz)) << linie[2];
+  EXPECT_EQ(m[1], " ");
+  EXPECT_EQ(m[3], "nie spełnia");
+  ASSERT_TRUE(std::regex_match(linie[3], m, wiersz)) << linie[3];
+  EXPECT_EQ(m[1], "*");
+  EXPECT_EQ(m[2], "C 41x52x2,5");
+  EXPECT_EQ(m[3], "spełnia");
+  ASSERT_TRUE(std::regex_match(linie[4], m, wiersz)) << linie[4];
+  EXPECT_EQ(m[1], " ");
+  // Right-aligned figures: every row as long as the widest in characters.
+  auto znaki = [](const std::string& s) {
+    return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  };
+  EXPECT_EQ(znaki(linie[2].substr(0, linie[2].rfind("  "))), znaki(linie[3].substr(0, linie[3].rfind("  "))));
+
+  const TWynikProgramu enu =
+      UruchomCli({"compare", kEstakada, "--language", "ENU", "--deflection-limit", "1000"}, k);
+  ASSERT_EQ(enu.Kod, 0) << enu.Bledy;
+  const auto l = Wiersze(enu.Wyjscie);
+  EXPECT_EQ(l[0], "Comparison of the ticked profiles:");
+  EXPECT_THAT(l, ::testing::Contains(::testing::EndsWith("fails")));
+}
+
 TEST(CliJson, ProfileValuesReadBackToTheCataloguesDoubles) {
   TIObaza baza(TRAVO_BIN_DIR);
   ASSERT_TRUE(baza.CzytajBazeProfili() && baza.PrzeliczBazeProfili());
@@ -319,6 +463,22 @@ TEST(CliWywolanie, ExitStatusAndOneLineOnStandardError) {
       {"no command", {}, 2, "no command"},
       {"bad page", {"note", kEstakada, "--page", "2"}, 2, "--page"},
       {"bad variable-load rule", {"note", kEstakada, "--variable-loads", "apart"}, 2, "--variable-loads"},
+      {"deflection limit below 100",
+       {"note", kEstakada, "--deflection-limit", "99"},
+       2,
+       "--deflection-limit"},
+      {"deflection limit above 1000",
+       {"note", kEstakada, "--deflection-limit", "1001"},
+       2,
+       "--deflection-limit"},
+      {"deflection limit not whole",
+       {"note", kEstakada, "--deflection-limit", "250.5"},
+       2,
+       "--deflection-limit"},
+      {"deflection limit as l/x",
+       {"note", kEstakada, "--deflection-limit", "l/250"},
+       2,
+       "--deflection-limit"},
       {"unknown option", {"note", kEstakada, "--colour"}, 2, "colour"},
   };
   for (const auto& p : przypadki) {

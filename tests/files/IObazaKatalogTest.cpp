@@ -189,14 +189,38 @@ TEST(IObazaZrodlo, AllowableStressAboveTheDesignBasisIsRefusedWithItsReason) {
       << blad;
 }
 
-TEST(IObazaZrodlo, StrongerProfileBeforeAWeakerOneIsRefused) {
-  const std::string csv = kNaglowek +
-                          "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n"
-                          "C 41x21x2,5;41;21;2.5;9.5;6;1;S250GD;250;1.5;1.0;166\n";
-  std::string bajty, blad;
-  int profile = 0;
-  EXPECT_FALSE(GenerujBazeProfili(csv, bajty, profile, blad));
-  EXPECT_NE(blad.find("C 41x21x2,5"), std::string::npos) << blad;
+// The search offers the first marked profile that passes, so rows must run
+// from the lightest to the heaviest; two rows of one mass put the stiffer first.
+// C 41x41 and C 51x36 (t = 2.5, same lips) have the same centre-line length
+// b + 2h = 123 mm and so the same mass; the taller one is stiffer.
+TEST(IObazaZrodlo, RowsMustRunFromTheLightestWithTheStifferFirstAmongEquals) {
+  const std::string c41x41 = "C 41x41x2,5;41;41;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n";
+  const std::string c51x36 = "C 51x36x2,5;51;36;2.5;9.5;8;1;S250GD;250;1.5;1.0;166\n";
+  const std::string c41x21 = "C 41x21x2,0;41;21;2.0;9.5;6;1;S250GD;250;1.5;1.0;166\n";
+  const std::string c28x30 = "C 28x30x1,75;28;30;1.75;6.0;0;1;S250GD;250;1.5;1.0;166\n";
+  struct Przypadek {
+    const char* opis;
+    std::string wiersze;
+    const char* odrzucony;  // nullptr: accepted
+  };
+  const Przypadek przypadki[] = {
+      {"heavier first", c41x41 + c41x21, "C 41x21x2,0"},
+      {"equal mass, the less stiff first", c51x36 + c41x41, "C 41x41x2,5"},
+      {"equal mass, the stiffer first", c41x41 + c51x36, nullptr},
+      // Lighter and stiffer, yet weaker in bending than the heavier one after it.
+      {"lighter first though weaker", c28x30 + c41x21, nullptr},
+  };
+  ASSERT_DOUBLE_EQ(ObliczPrzekroj({41, 41, 2.5, 9.5, 8, 1}).Masa_kg_m,
+                   ObliczPrzekroj({51, 36, 2.5, 9.5, 8, 1}).Masa_kg_m);
+  for (const auto& p : przypadki) {
+    std::string bajty, blad;
+    int profile = 0;
+    const bool wynik = GenerujBazeProfili(kNaglowek + p.wiersze, bajty, profile, blad);
+    EXPECT_EQ(wynik, p.odrzucony == nullptr) << p.opis << ": " << blad;
+    if (p.odrzucony) {
+      EXPECT_NE(blad.find(p.odrzucony), std::string::npos) << p.opis << ": " << blad;
+    }
+  }
 }
 
 TEST(IObazaZapis, RecordsAreLaidOutByteForByte) {
@@ -261,7 +285,7 @@ TEST(IObazaZapis, FileIsPutInPlaceOnlyWhenTheReaderAcceptsEveryRow) {
 }
 
 // The catalogue the build generates into the program directory.
-TEST(IObazaKatalog, ShippedCatalogueIsReadWithEveryRowAcceptedInStrengthOrder) {
+TEST(IObazaKatalog, ShippedCatalogueIsReadWithEveryRowAcceptedLightestFirst) {
   TIObaza baza(TRAVO_BIN_DIR);
   ASSERT_TRUE(baza.CzytajBazeProfili()) << baza.SciezkaBazyProfili;
   ASSERT_TRUE(baza.PrzeliczBazeProfili());
@@ -282,8 +306,10 @@ TEST(IObazaKatalog, ShippedCatalogueIsReadWithEveryRowAcceptedInStrengthOrder) {
     EXPECT_LE(p.WskaznikWx_m3, p.MomentJx_m4 / (p.H_m / 2) * (1 + 1e-4));
     if (i > 0) {
       const TRekordBazyDanych& q = baza.TabProfili[i - 1];
-      EXPECT_GE(p.MaxNapr_kPa * p.WskaznikWx_m3, q.MaxNapr_kPa * q.WskaznikWx_m3);
-      EXPECT_GE(p.MomentJx_m4, q.MomentJx_m4);
+      EXPECT_GE(p.Masa_N_m, q.Masa_N_m);
+      if (p.Masa_N_m == q.Masa_N_m) {
+        EXPECT_LE(p.MomentJx_m4, q.MomentJx_m4);
+      }
     }
     maxH = std::max(maxH, p.H_m * 1000);
   }

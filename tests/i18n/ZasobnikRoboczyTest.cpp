@@ -48,8 +48,8 @@ TEST(ZasobnikRoboczy, TekstyDomyslne) {
 
 TEST(ZasobnikRoboczy, ZestawWpisow) {
   const TZasobnikRoboczy z;
-  // 90 entries read by the program and 37 that only language files carry.
-  EXPECT_EQ(z.Wpisy().size(), 127u);
+  // 97 entries read by the program and 37 that only language files carry.
+  EXPECT_EQ(z.Wpisy().size(), 134u);
   std::set<std::string> nazwy;
   for (const auto& w : z.Wpisy()) {
     SCOPED_TRACE(w.Nazwa);

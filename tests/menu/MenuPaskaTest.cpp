@@ -120,7 +120,7 @@ TEST_F(MenuKliknieciaTest, MenusHoldTheirItemsInOrder) {
             QStringList({"Nowy", "Otwórz", "Zapisz", "Zapisz jako...", "Drukuj", "Zestawienie projektów...", "-",
                          "Cofnij", "Ponów", "-", "Koniec"}));
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuKonfiguracja),
-            QStringList({"Zmiana wersji językowej", "Pliki konfiguracyjne"}));
+            QStringList({"Zmiana wersji językowej", "Pliki konfiguracyjne", "Dopuszczalne ugięcie..."}));
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuKoszulka),
             QStringList({"Diamond", "Obsidian", "Glossy", "Metropolis UI Blue", "-", "Windows"}));
   EXPECT_EQ(teksty(p.Polecenia->PopupMenuPomoc), QStringList({"Pomoc", "O programie"}));

@@ -35,6 +35,9 @@ struct TRejestrDialogow {
   QString PlikCsv;             // the batch's CSV file; empty: cancel
   // Runs while a modal window is shown, to work it as a user would.
   std::function<void(QDialog&)> PrzyModalnym;
+  std::vector<std::pair<QString, QString>> DialogiGranicy;  // the deflection limit dialog: title, label
+  std::vector<int> GraniceNaWejsciu;                        // the x it was shown
+  int OdpowiedzGranica = 0;                                 // x answered; 0: cancel
 };
 
 class ProgramTest : public ::testing::Test {
@@ -73,6 +76,13 @@ class ProgramTest : public ::testing::Test {
     };
     d.KatalogZestawienia = [this](const QString&) { return rejestr_.KatalogZestawienia; };
     d.PlikCsvDoZapisu = [this](const QString&) { return rejestr_.PlikCsv; };
+    d.GranicaUgiecia = [this](const QString& tytul, const QString& etykieta, int& x) {
+      rejestr_.DialogiGranicy.emplace_back(tytul, etykieta);
+      rejestr_.GraniceNaWejsciu.push_back(x);
+      if (rejestr_.OdpowiedzGranica == 0) return false;
+      x = rejestr_.OdpowiedzGranica;
+      return true;
+    };
     return p;
   }
 

@@ -188,6 +188,31 @@ TEST_F(CliReport, TheChecksNameTheRuleOfTheVariableLoads) {
   EXPECT_NE(t.find(razem), std::string::npos) << t;
 }
 
+// The deflection check is printed against the limit the search used.
+TEST_F(CliReport, TheDeflectionCheckNamesTheChosenLimit) {
+  ASSERT_EQ(Raport({"--profile", "C 41x52x2,5", "--page", "tables", "--deflection-limit", "250"}).Kod, 0);
+  const std::string t = Tekst();
+  EXPECT_TRUE(Pasuje(t, "Sprawdzenie ugięcia: f = l/\\d+ ≤ l/250")) << t;
+  EXPECT_FALSE(Pasuje(t, "l/200")) << t;
+}
+
+// After the checks, every ticked profile with its figures, the selected one marked.
+TEST_F(CliReport, TheTablesPageComparesTheTickedProfiles) {
+  ASSERT_EQ(Raport({"--profile", "C 41x21x2,0", "--profile", "C 41x52x2,5", "--page", "tables"}).Kod, 0);
+  const std::string t = Tekst();
+  const std::size_t sprawdzenia = t.find("Sprawdzenie ugięcia:"),
+                    tytul = t.find("Porównanie zaznaczonych profili:");
+  ASSERT_NE(tytul, std::string::npos) << t;
+  EXPECT_LT(sprawdzenia, tytul);
+  EXPECT_TRUE(Pasuje(t, "Profil +σ \\[MPa\\] +σ/σdop +l/f +f/fdop +Wykorzystanie +Masa \\[kg\\]")) << t;
+  EXPECT_TRUE(
+      Pasuje(t, "\n *C 41x21x2,0 +\\d+\\.\\d +\\d+\\.\\d\\d +l/\\d+ +[\\d.]+ +[\\d.]+ +[\\d.]+ +nie spełnia"))
+      << t;
+  EXPECT_TRUE(
+      Pasuje(t, "\\* C 41x52x2,5 +\\d+\\.\\d +0\\.\\d\\d +l/\\d+ +0\\.\\d\\d +0\\.\\d\\d +6\\.48 +spełnia"))
+      << t;  // 2 m · 32.38 N/m at 10 N/kg
+}
+
 TEST_F(CliReport, RefusesWithoutAProfileThatPasses) {
   const TWynikProgramu w = Raport({"--profile", "C 27x18x1,25"});
   EXPECT_EQ(w.Kod, 1);

@@ -54,9 +54,10 @@ TEST_F(Tabele, SupportsLineStarsFixedSupportsAndEndsWithASeparator) {
   DrukujTabele();
   EXPECT_EQ(Wiersz(750), (W{{kKolumna3, "Podpory  [mm]:"}, {kKolumna130, "( * utwierdzenie)"}}));
   EXPECT_EQ(Wiersz(790), (W{{kKolumna3, "*0, 1500, "}}));
-  // Each rule lies under its header, 5 dots thick and 150 mm long.
+  // Each rule lies under its header, 5 dots thick and 150 mm long: supports,
+  // point loads, distributed loads, reactions and the comparison of the profiles.
   const auto k = Kreski();
-  ASSERT_EQ(k.size(), 4u);
+  ASSERT_EQ(k.size(), 5u);
   EXPECT_EQ(k[0], (TProstokatStrony{320, 790, 1820, 795}));
 }
 
@@ -191,7 +192,7 @@ TEST_F(Tabele, ChecksFollowTheExtremesWithTheProfileStressDeflectionAndLoadCases
   // rule's 150 mm: read back as one text, every word in order.
   std::string blok;
   int y = 1510;
-  for (; !Wiersz(y).empty(); y += 50) {
+  for (; !Wiersz(y).empty() && Wiersz(y)[0].second != "Porównanie zaznaczonych profili:"; y += 50) {
     const auto w = Wiersz(y);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].first, kKolumna3);
@@ -218,6 +219,25 @@ TEST_F(Tabele, ChecksFollowTheExtremesWithTheProfileStressDeflectionAndLoadCases
   EXPECT_NEAR(std::stod(m[2]), sigma / 227, 0.005);
   ASSERT_TRUE(std::regex_search(blok, m, std::regex(R"(f = l/(\d+) ≤ l/200)"))) << blok;
   EXPECT_NEAR(std::stod(m[1]), L / f, 1);
+
+  // Then the comparison of the ticked profiles: the one profile, selected,
+  // with the same figures, under its column headings.
+  ASSERT_FALSE(Wiersz(y).empty());
+  const TZapisStrony* wiersz = u->TekstOd(0, "* Y");
+  ASSERT_NE(wiersz, nullptr);
+  std::vector<std::string> komorki;
+  for (const auto& [x, t] : Wiersz(wiersz->Pole.y1)) komorki.push_back(t);
+  const std::string sigmaTekst = std::to_string(static_cast<int>(std::lround(sigma * 10)));
+  EXPECT_EQ(
+      komorki,
+      (std::vector<std::string>{
+          "* Y", sigmaTekst.substr(0, sigmaTekst.size() - 1) + "." + sigmaTekst.substr(sigmaTekst.size() - 1),
+          komorki.size() > 2 ? komorki[2] : "", "l/" + m[1].str(), komorki.size() > 4 ? komorki[4] : "",
+          komorki.size() > 5 ? komorki[5] : "", "2.00", "spełnia"}));  // 20 N/m · 1 m at 10 N/kg
+  EXPECT_NEAR(std::stod(komorki.at(2)), sigma / 227, 0.005);
+  const TZapisStrony* naglowek = u->TekstOd(0, "σ/σdop");
+  ASSERT_NE(naglowek, nullptr);
+  EXPECT_LT(naglowek->Pole.y1, wiersz->Pole.y1);
 }
 
 TEST_F(Tabele, StressLineIsBlankWithoutASectionModulus) {

@@ -45,6 +45,7 @@ TEST_F(Ustawienia, PierwszeUruchomienieDajeWartosciDomyslne) {
   EXPECT_TRUE(s.DrukujTabele);
   EXPECT_FALSE(s.Optymalizacja);
   EXPECT_FALSE(s.ObciazeniaZmienneNiezalezne);
+  EXPECT_EQ(s.UgiecieDopuszczalne, 200);
   EXPECT_EQ(Zaznaczenia(s.Profile), (std::vector<bool>{false, false, false, true}));
   EXPECT_EQ(s.ModelWyswietlaneElementy, std::vector<bool>(7, true));
   EXPECT_EQ(s.ObliczeniaWyswietlaneElementy, std::vector<bool>(8, true));
@@ -59,6 +60,7 @@ TEST_F(Ustawienia, ZapisIOdczytOdtwarzajaWszystko) {
   zapisany.DrukujTabele = false;
   zapisany.Optymalizacja = true;
   zapisany.ObciazeniaZmienneNiezalezne = true;
+  zapisany.UgiecieDopuszczalne = 360;
   zapisany.Profile[0].Zaznaczony = true;
   zapisany.Profile[2].Zaznaczony = true;
   zapisany.Profile[3].Zaznaczony = true;
@@ -76,6 +78,7 @@ TEST_F(Ustawienia, ZapisIOdczytOdtwarzajaWszystko) {
   EXPECT_EQ(odczytany.DrukujTabele, zapisany.DrukujTabele);
   EXPECT_EQ(odczytany.Optymalizacja, zapisany.Optymalizacja);
   EXPECT_EQ(odczytany.ObciazeniaZmienneNiezalezne, zapisany.ObciazeniaZmienneNiezalezne);
+  EXPECT_EQ(odczytany.UgiecieDopuszczalne, 360);
   EXPECT_EQ(Zaznaczenia(odczytany.Profile), Zaznaczenia(zapisany.Profile));
   EXPECT_EQ(odczytany.ModelWyswietlaneElementy, zapisany.ModelWyswietlaneElementy);
   EXPECT_EQ(odczytany.ObliczeniaWyswietlaneElementy, zapisany.ObliczeniaWyswietlaneElementy);
@@ -88,6 +91,7 @@ TEST_F(Ustawienia, PlikMaSekcjeNazwyIWartosciTekstowe) {
   s.PelnaNotaObliczeniowa = true;
   s.DrukujWykresy = false;
   s.ObciazeniaZmienneNiezalezne = true;
+  s.UgiecieDopuszczalne = 250;
   s.Profile[1].Zaznaczony = true;
   s.Profile[3].Zaznaczony = true;
   s.ModelWyswietlaneElementy[6] = false;
@@ -101,6 +105,7 @@ TEST_F(Ustawienia, PlikMaSekcjeNazwyIWartosciTekstowe) {
       {"Konfiguracja/WydrukTabel", "1"},
       {"Konfiguracja/Optymalizacja", "0"},
       {"Konfiguracja/ObciazeniaZmienneNiezalezne", "1"},
+      {"Konfiguracja/UgiecieDopuszczalne", "250"},
       {"Konfiguracja/AktywneProfile", "|C 41x41|Łącznik ż|"},
       {"Konfiguracja/ModelWyswietlaneElementy", "7"},
       {"Konfiguracja/ObliczeniaWyswietlaneElementy", "8"},
@@ -170,6 +175,32 @@ TEST_F(Ustawienia, WartosciLogiczneToLiczbyCalkowite) {
     EXPECT_EQ(s.DrukujWykresy, p.domyslnieWlaczona);
     EXPECT_EQ(s.ModelWyswietlaneElementy[3], p.domyslnieWlaczona);
     EXPECT_TRUE(s.ModelWyswietlaneElementy[2]);
+  }
+}
+
+// The deflection limit changes every result: a stored x outside 100 … 1000,
+// or one that is not a whole number, is not used; the default l/200 is.
+TEST_F(Ustawienia, GranicaUgieciaSpozaZakresuDajeDomyslna) {
+  const std::pair<const char*, int> przypadki[] = {
+      {"100", 100},
+      {"1000", 1000},
+      {" 360 ", 360},
+      {"99", 200},
+      {"1001", 200},
+      {"0", 200},
+      {"-250", 200},
+      {"250.5", 200},
+      {"l/250", 200},
+      {"", 200},
+      {"99999999999999999999", 200},
+  };
+  for (const auto& [tekst, oczekiwana] : przypadki) {
+    SCOPED_TRACE(tekst);
+    NowyMagazyn();
+    ZapiszPlik(std::string("[Konfiguracja]\nUgiecieDopuszczalne=") + tekst + "\n");
+    TStanUstawien s = StanPoUtworzeniu();
+    ASSERT_TRUE(WczytajUstawienia(s));
+    EXPECT_EQ(s.UgiecieDopuszczalne, oczekiwana);
   }
 }
 

@@ -2,8 +2,10 @@
 #include "tools/katalog/ZapisBazy.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "files/Kodowanie.h"
@@ -27,11 +29,18 @@ std::string Liczba(double v) {
   return blad == std::errc{} ? std::string(bufor, koniec) : std::string();
 }
 
-bool NieMalejace(double poprzednia, double nastepna) {
-  return nastepna >= poprzednia;
+// Mass per metre as the catalogue column holds it [g/m], so that two rows
+// whose masses print alike count as equally heavy.
+long long MasaWKatalogu(const TWlasciwosciPrzekroju& p) {
+  return std::llround(p.Masa_kg_m * 1000);
 }
 
 }  // namespace
+
+bool LzejszyNaPrzod(const TWlasciwosciPrzekroju& poprzedni, const TWlasciwosciPrzekroju& nastepny) {
+  const long long m1 = MasaWKatalogu(poprzedni), m2 = MasaWKatalogu(nastepny);
+  return m1 < m2 || (m1 == m2 && poprzedni.Ix_mm4 >= nastepny.Ix_mm4);
+}
 
 TWierszBazy TytulyKolumn() {
   return {"Nazwa profilu",
@@ -133,19 +142,19 @@ bool GenerujBazeProfili(std::string_view csv, std::string& bajty, int& profile, 
   std::vector<TWierszKatalogu> zrodlo;
   if (!CzytajKatalogCsv(csv, zrodlo, blad)) return false;
   std::vector<TWierszBazy> wiersze{TytulyKolumn()};
-  double poprzedniMdop = 0, poprzedniJx = 0;
+  std::optional<TWlasciwosciPrzekroju> poprzedni;
   for (const auto& w : zrodlo) {
     const TWlasciwosciPrzekroju p = ObliczPrzekroj(w.Geometria);
-    // The profile search takes the first marked profile that passes, so a
-    // weaker profile listed after a stronger one would never be offered.
-    const double Mdop = w.NaprDop_MPa * p.Wx_mm3;
-    if (!NieMalejace(poprzedniMdop, Mdop) || !NieMalejace(poprzedniJx, p.Ix_mm4)) {
+    // The profile search takes the first marked profile that passes, so with
+    // the lightest rows first it offers the lightest rail that will do; of two
+    // equally heavy rows the stiffer comes first.
+    if (poprzedni && !LzejszyNaPrzod(*poprzedni, p)) {
       blad = "line " + std::to_string(w.Linia) + ": " + w.Nazwa +
-             " is weaker than the profile before it; order rows from the weakest to the strongest";
+             " is lighter than the profile before it (or as heavy and stiffer); order rows from the "
+             "lightest to the heaviest, the stiffer first among equally heavy ones";
       return false;
     }
-    poprzedniMdop = Mdop;
-    poprzedniJx = p.Ix_mm4;
+    poprzedni = p;
     wiersze.push_back(WierszProfilu(w, p));
   }
   if (!ObrazBazy(wiersze, bajty, blad)) return false;

@@ -37,9 +37,14 @@ bool ZapiszPole(std::string_view tekst, std::span<char, kRozmiarPolaBazy> pole);
 // False when a text does not fit its field or the row count is outside 2 … 255.
 bool ObrazBazy(const std::vector<TWierszBazy>& wiersze, std::string& bajty, std::string& blad);
 
+// True when `nastepny` may follow `poprzedni` in the catalogue: it is heavier
+// per metre (masses compared as the catalogue prints them, to the gram), or as
+// heavy and no stiffer (Jx).
+bool LzejszyNaPrzod(const TWlasciwosciPrzekroju& poprzedni, const TWlasciwosciPrzekroju& nastepny);
+
 // From source text to file bytes: parses the source, computes every section,
-// checks that rows run from the weakest to the strongest (allowable moment
-// σdop·Wx and Jx both non-decreasing), and lays out the file; `profile` is the number of profiles.
+// checks that rows run from the lightest to the heaviest (LzejszyNaPrzod), and
+// lays out the file; `profile` is the number of profiles.
 bool GenerujBazeProfili(std::string_view csv, std::string& bajty, int& profile, std::string& blad);
 
 // Writes the bytes next to `sciezka`, reads them back with the program's own
