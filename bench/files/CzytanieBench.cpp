@@ -2,7 +2,6 @@
 // or font changes, at 1, 8 and 60 MB: time and the peak of heap memory held
 // while reading, against the aim of 2 s and 8 × the file size + 64 MB.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <cstdio>
@@ -12,54 +11,14 @@
 #include <new>
 #include <string>
 
+#include "bench/common/LicznikSterty.h"
 #include "files/IODane.h"
 
 namespace {
 
-// Heap held now and its peak since the last reset, counted by the global
-// allocation functions below.
-std::atomic<long long> zajete{0}, szczyt{0};
-
-void* Przydziel(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr) throw std::bad_alloc();
-  const long long teraz = zajete += static_cast<long long>(malloc_usable_size(p));
-  long long s = szczyt.load();
-  while (teraz > s && !szczyt.compare_exchange_weak(s, teraz)) {
-  }
-  return p;
-}
-
-void Zwolnij(void* p) noexcept {
-  if (p == nullptr) return;
-  zajete -= static_cast<long long>(malloc_usable_size(p));
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return Przydziel(n);
-}
-void* operator new[](std::size_t n) {
-  return Przydziel(n);
-}
-void operator delete(void* p) noexcept {
-  Zwolnij(p);
-}
-void operator delete[](void* p) noexcept {
-  Zwolnij(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  Zwolnij(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  Zwolnij(p);
-}
-
-namespace {
-
 using namespace travo;
+using bench::zajete;
+using bench::szczyt;
 
 enum TRodzaj { kWierszeLF, kAkapityPar, kTablicaFontow };
 

@@ -2,57 +2,19 @@
 // kept steps hold, for a project of tens of rows and for one of 10 000 rows in
 // each of the three tables (the most a project file brings).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
+#include "bench/common/LicznikSterty.h"
 #include "model/HistoriaArkuszy.h"
 
 namespace {
 
-// Heap held now, counted by the global allocation functions below.
-std::atomic<long long> zajete{0};
-
-void* Przydziel(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr) throw std::bad_alloc();
-  zajete += static_cast<long long>(malloc_usable_size(p));
-  return p;
-}
-
-void Zwolnij(void* p) noexcept {
-  if (p == nullptr) return;
-  zajete -= static_cast<long long>(malloc_usable_size(p));
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return Przydziel(n);
-}
-void* operator new[](std::size_t n) {
-  return Przydziel(n);
-}
-void operator delete(void* p) noexcept {
-  Zwolnij(p);
-}
-void operator delete[](void* p) noexcept {
-  Zwolnij(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  Zwolnij(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  Zwolnij(p);
-}
-
-namespace {
-
 using namespace travo;
+using bench::zajete;
 
 // Supports, point loads and distributed loads of `wiersze` rows each.
 TStanEdycji Projekt(int wiersze) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 
 #include "app/settings/Koszulki.h"
 #include "app/window/TFormMain.h"
+#include "app/window/TPanelRysunku.h"
 #include "app/window/TSiatkaArkusza.h"
 #include "bench/cycle/BelkiOkna.h"
 #include "graphics/qt/CzcionkiQt.h"
@@ -43,6 +45,24 @@ QApplication& Aplikacja() {
   }();
   return *app;
 }
+
+// Notes when the drawing panel's paint has ended: the filter lets the panel
+// paint at once and takes the time right after.
+class TKoniecMalowania : public QObject {
+ public:
+  qint64 Koniec_ns = -1;
+  QElapsedTimer* Zegar = nullptr;
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    if (zdarzenie->type() != QEvent::Paint || Zegar == nullptr) return false;
+    obiekt->removeEventFilter(this);
+    const bool wynik = QCoreApplication::sendEvent(obiekt, zdarzenie);
+    obiekt->installEventFilter(this);
+    Koniec_ns = Zegar->nsecsElapsed();
+    return wynik;
+  }
+};
 
 // The main window on the shipped catalogue with every profile ticked, the
 // beam in its tables, the results page showing and the cursor on the force
@@ -90,7 +110,15 @@ struct TOkno {
   // One key press: a digit appended to the force, or taken away again, so
   // that the beam changes at every press; then every event it caused,
   // the repaint included.
-  void Klawisz() {
+  // Returns the time from the press to the end of the drawing panel's paint
+  // [s]; `doKonca` gets the time until every event it caused was handled
+  // (the comparison of the profiles, filled after the picture, included).
+  double Klawisz(double& doKonca) {
+    TKoniecMalowania koniec;
+    QElapsedTimer zegar;
+    koniec.Zegar = &zegar;
+    okno->PanelRysunek->installEventFilter(&koniec);
+    zegar.start();
     QWidget* cel = QApplication::focusWidget();
     if (dopisany)
       QTest::keyClick(cel, Qt::Key_Backspace);
@@ -98,6 +126,9 @@ struct TOkno {
       QTest::keyClick(cel, '5');
     dopisany = !dopisany;
     QCoreApplication::processEvents();
+    doKonca = static_cast<double>(zegar.nsecsElapsed()) * 1e-9;
+    okno->PanelRysunek->removeEventFilter(&koniec);
+    return koniec.Koniec_ns < 0 ? doKonca : static_cast<double>(koniec.Koniec_ns) * 1e-9;
   }
 };
 
@@ -110,12 +141,13 @@ double Percentyl95(const std::vector<double>& v) {
 }
 
 void KlawiszWOknie(benchmark::State& state, TOkno& okno) {
+  double doKonca = 0, suma = 0;
   for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    okno.Klawisz();
-    state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) * 1e-9);
+    state.SetIterationTime(okno.Klawisz(doKonca));
+    suma += doKonca;
   }
+  // Until the window is idle again, in ms (the mean over this repetition's presses).
+  state.counters["do_bezczynnosci_ms"] = 1e3 * suma / static_cast<double>(state.iterations());
   state.counters["wezly"] = okno.okno->Cykl.Obliczenia.LiczbaWezlowObl;
   state.counters["znaleziony"] = okno.okno->Cykl.Wybor.Znaleziony;
 }
@@ -136,27 +168,20 @@ void BM_Okno1200Typowy(benchmark::State& state) {
   KlawiszWOknie(state, okno);
 }
 
-BENCHMARK(BM_Okno16mNicNiePrzechodzi)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(100)
-    ->ComputeStatistics("p95", Percentyl95)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Okno16mNiezalezneNicNiePrzechodzi)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(100)
-    ->ComputeStatistics("p95", Percentyl95)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Okno1200Typowy)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(100)
-    ->ComputeStatistics("p95", Percentyl95)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
+// One key press per repetition, timed by hand; the median and the 95th
+// percentile over the presses.
+void NaciskiKlawisza(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(100)
+      ->ComputeStatistics("p95", Percentyl95)
+      ->ReportAggregatesOnly()
+      ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Okno16mNicNiePrzechodzi)->Apply(NaciskiKlawisza);
+BENCHMARK(BM_Okno16mNiezalezneNicNiePrzechodzi)->Apply(NaciskiKlawisza);
+BENCHMARK(BM_Okno1200Typowy)->Apply(NaciskiKlawisza);
 
 }  // namespace
 }  // namespace travo
