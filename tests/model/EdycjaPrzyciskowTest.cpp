@@ -7,6 +7,7 @@
 
 #include "model/EdycjaArkusza.h"
 #include "model/EdycjaPrzyciskow.h"
+#include "tests/model/ArkuszeTestowe.h"
 
 namespace travo {
 namespace {
@@ -15,13 +16,7 @@ using T = TRodzajTabeli;
 using P = TPrzyciskTabel;
 using Wiersze = std::vector<std::vector<std::string>>;
 
-TArkusz Tabela(T rodzaj, const Wiersze& dane) {
-  TArkusz a = NowyArkusz(rodzaj);
-  a.UstawLiczbeWierszy(1 + static_cast<int>(dane.size()));
-  for (int w = 0; w < static_cast<int>(dane.size()); ++w)
-    for (int k = 0; k < static_cast<int>(dane[w].size()); ++k) a.UstawKomorke(k, w + 1, dane[w][k]);
-  return a;
-}
+using testy::Tabela;
 
 // Filled tables with kind cells in every spelling the buttons must tell apart.
 TArkuszeWejsciowe Wypelnione() {

@@ -7,6 +7,7 @@
 
 #include "model/EdycjaArkusza.h"
 #include "model/EdycjaWierszy.h"
+#include "tests/model/ArkuszeTestowe.h"
 
 namespace travo {
 namespace {
@@ -16,14 +17,7 @@ using K = TKlawisz;
 using Wiersz = std::vector<std::string>;
 using Wiersze = std::vector<Wiersz>;
 
-// A table of the given kind with its headings and these data rows.
-TArkusz Tabela(T rodzaj, const Wiersze& dane) {
-  TArkusz a = NowyArkusz(rodzaj);
-  a.UstawLiczbeWierszy(1 + static_cast<int>(dane.size()));
-  for (int w = 0; w < static_cast<int>(dane.size()); ++w)
-    for (int k = 0; k < static_cast<int>(dane[w].size()); ++k) a.UstawKomorke(k, w + 1, dane[w][k]);
-  return a;
-}
+using testy::Tabela;
 
 // The data rows of a table; checks on the way that the headings are intact.
 Wiersze Dane(const TArkusz& a, T rodzaj) {

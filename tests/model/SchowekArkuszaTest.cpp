@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/SchowekArkusza.h"
+#include "tests/model/ArkuszeTestowe.h"
 
 namespace travo {
 namespace {
@@ -15,13 +16,7 @@ namespace {
 using T = TRodzajTabeli;
 using Wiersze = std::vector<std::vector<std::string>>;
 
-TArkusz Tabela(T rodzaj, const Wiersze& dane) {
-  TArkusz a = NowyArkusz(rodzaj);
-  a.UstawLiczbeWierszy(1 + static_cast<int>(dane.size()));
-  for (int w = 0; w < static_cast<int>(dane.size()); ++w)
-    for (int k = 0; k < static_cast<int>(dane[w].size()); ++k) a.UstawKomorke(k, w + 1, dane[w][k]);
-  return a;
-}
+using testy::Tabela;
 
 Wiersze Dane(const TArkusz& a) {
   Wiersze w;
