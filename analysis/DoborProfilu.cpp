@@ -243,7 +243,7 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
       // The screening measures its margin on this evaluation, so it must be an ordinary profile's.
       if (!sitoGotowe && sitoMozliwe && TPrzesiewanieProfili::ProfilZwykly(ParametrySzyny) &&
           ZaznaczoneOd(lista, i + 1) >= kOplacalnePrzesiewanie)
-        sitoGotowe = sitoMozliwe = sito.Przygotuj(model, obl, ParametrySzyny);
+        sitoGotowe = sitoMozliwe = sito.Przygotuj(model, obl, ParametrySzyny, opcje.ObciazeniaZmienneNiezalezne);
     }
     if (!BezOdswiezania && przetworzZdarzenia) przetworzZdarzenia();
   }
@@ -274,11 +274,9 @@ TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   TWynikWyboru wynik;
   if (oceny != nullptr) oceny->assign(lista.size(), std::nullopt);
   // The echo files must show every evaluation, so that mode keeps them all.
-  // The screening sums the variable loads as one case, so variable loads
-  // acting one by one evaluate every profile.
-  if (!lista.empty() && (obl.EchoObliczen || opcje.ObciazeniaZmienneNiezalezne ||
-                         !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania,
-                                                przetworzZdarzenia, opcje, oceny, wynik)))
+  if (!lista.empty() && (obl.EchoObliczen || !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny,
+                                                                    BezOdswiezania, przetworzZdarzenia,
+                                                                    opcje, oceny, wynik)))
     wynik =
         WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje, oceny);
   BezOdswiezania = false;

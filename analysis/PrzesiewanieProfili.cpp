@@ -32,12 +32,11 @@ bool W(double v, double od, double doo) {
   return v >= od && v <= doo;  // NaN fails
 }
 
-// The permanent value raised or lowered by the variable one, as the
-// envelopes merge them; the larger magnitude of the two.
-inline double Obwiednia(double stala, double zmienna) {
-  const double maks = stala + std::max(zmienna, 0.0);
-  const double min = stala + std::min(zmienna, 0.0);
-  return std::max(std::fabs(maks), std::fabs(min));
+// The permanent value raised by the variable loads' positive parts and
+// lowered by their negative parts, as the envelopes merge them; the larger
+// magnitude of the two.
+inline double Obwiednia(double stala, double dodatnie, double ujemne) {
+  return std::max(std::fabs(stala + dodatnie), std::fabs(stala + ujemne));
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ TPrzesiewanieProfili::TPrzesiewanieProfili() : obl_(std::make_unique<TObliczenia
 TPrzesiewanieProfili::~TPrzesiewanieProfili() = default;
 
 bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const TObliczenia& ocena,
-                                     const TRekordBazyDanych& profil) {
+                                     const TRekordBazyDanych& profil, bool zmienneNiezalezne) {
   gotowe_ = false;
   try {
     TObliczenia& o = *obl_;
@@ -67,16 +66,17 @@ bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const T
     o.UstawObciazenia(true, o.ModelMES.Obciazenia);
     for (std::size_t i = 0; i < ciezar.Obciazenia.size(); ++i)
       ciezar.Obciazenia[i] -= o.ModelMES.Obciazenia[i];
-    gotowe_ = Rozwiaz(ciezar) && Kalibruj(ocena, profil);
+    gotowe_ = Rozwiaz(ciezar, zmienneNiezalezne ? &model : nullptr) && Kalibruj(ocena, profil);
   } catch (const std::exception&) {
     gotowe_ = false;
   }
   return gotowe_;
 }
 
-// The three cases on one factorisation: the fixed permanent loads (in the
-// model) and the unit self weight together, then the variable loads.
-bool TPrzesiewanieProfili::Rozwiaz(TPrzypadekMES& ciezar) {
+// The cases on one factorisation: the fixed permanent loads (in the model)
+// and the unit self weight together, then the variable loads, all together
+// or, given the tables they come from, one by one.
+bool TPrzesiewanieProfili::Rozwiaz(TPrzypadekMES& ciezar, const TAnalizaDanychArkuszy* niezalezne) {
   TObliczenia& o = *obl_;
   TModelMES& m = o.ModelMES;
   const TModelMES::TWynikDwoch wynik = m.Oblicz(ciezar);
@@ -84,34 +84,67 @@ bool TPrzesiewanieProfili::Rozwiaz(TPrzypadekMES& ciezar) {
   ZapiszPrzypadek(0);
   if (!m.Przyjmij(ciezar)) return false;
   ZapiszPrzypadek(1);
-  o.UstawObciazenia(false, m.Obciazenia);
-  if (!m.ObliczPonownie()) return false;
-  ZapiszPrzypadek(2);
+  const auto n = static_cast<std::size_t>(o.LiczbaWezlowObl);
+  for (int c : {2, 3}) {
+    w_[c].assign(n, 0.0);
+    m_[c].assign(2 * n, 0.0);
+  }
+  if (niezalezne == nullptr) {
+    o.UstawObciazenia(false, m.Obciazenia);
+    if (!m.ObliczPonownie()) return false;
+    DodajZmienny(m.Przemieszczenia.data(), m.M1.data(), m.M2.data());
+  } else {
+    if (!o.RozwiazNiezalezneNaRozkladzie(niezalezne->TabObcSkupionych, niezalezne->TabObcRozlozonych))
+      return false;
+    for (const TPrzypadekMES& p : o.PrzypadkiNiezalezne())
+      DodajZmienny(p.Przemieszczenia.data(), p.M1.data(), p.M2.data());
+  }
+  maksW_[2] = maksM_[2] = 0;
+  for (std::size_t i = 0; i < n; ++i) maksW_[2] = std::max(maksW_[2], w_[2][i] - w_[3][i]);
+  for (std::size_t i = 0; i < 2 * n; ++i) maksM_[2] = std::max(maksM_[2], m_[2][i] - m_[3][i]);
   WyznaczPrzesla();
-  return true;
+  return std::isfinite(maksW_[2]) && std::isfinite(maksM_[2]);
 }
 
-// Node values of the case the model holds, read as the envelopes read them:
-// deflection downwards in mm, sagging moments just left and right of a node.
-void TPrzesiewanieProfili::ZapiszPrzypadek(int przypadek) {
-  const TObliczenia& o = *obl_;
-  const TModelMES& m = o.ModelMES;
-  const std::int32_t n = o.LiczbaWezlowObl;
-  std::vector<double>& w = w_[przypadek];
-  std::vector<double>& mom = m_[przypadek];
+// Node values of a solved case, read as the envelopes read them: deflection
+// downwards in mm, sagging moments just left and right of a node.
+void TPrzesiewanieProfili::ZapiszWartosci(const double* x, const double* M1, const double* M2,
+                                          std::vector<double>& w, std::vector<double>& mom) const {
+  const std::int32_t n = obl_->LiczbaWezlowObl;
   w.resize(static_cast<std::size_t>(n));
   mom.resize(2 * static_cast<std::size_t>(n));
-  double maksW = 0, maksM = 0;
   for (std::int32_t k = 1; k <= n; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    w[i] = -1000.0 * m.Przemieszczenia[static_cast<std::size_t>(3 * k - 1)];
-    mom[2 * i] = k > 1 ? -m.M2[i] : 0.0;
-    mom[2 * i + 1] = k < n ? m.M1[i + 1] : 0.0;
-    maksW = std::max(maksW, std::fabs(w[i]));
-    maksM = std::max({maksM, std::fabs(mom[2 * i]), std::fabs(mom[2 * i + 1])});
+    w[i] = -1000.0 * x[3 * k - 1];
+    mom[2 * i] = k > 1 ? -M2[i] : 0.0;
+    mom[2 * i + 1] = k < n ? M1[i + 1] : 0.0;
   }
+}
+
+// The permanent part the model holds, with its largest magnitudes.
+void TPrzesiewanieProfili::ZapiszPrzypadek(int przypadek) {
+  const TModelMES& m = obl_->ModelMES;
+  std::vector<double>& w = w_[przypadek];
+  std::vector<double>& mom = m_[przypadek];
+  ZapiszWartosci(m.Przemieszczenia.data(), m.M1.data(), m.M2.data(), w, mom);
+  double maksW = 0, maksM = 0;
+  for (const double v : w) maksW = std::max(maksW, std::fabs(v));
+  for (const double v : mom) maksM = std::max(maksM, std::fabs(v));
   maksW_[przypadek] = maksW;
   maksM_[przypadek] = maksM;
+}
+
+// A variable case joins the positive or the negative sums, value by value.
+void TPrzesiewanieProfili::DodajZmienny(const double* x, const double* M1, const double* M2) {
+  ZapiszWartosci(x, M1, M2, wPrzypadku_, mPrzypadku_);
+  const auto dodaj = [](const std::vector<double>& v, std::vector<double>& plus, std::vector<double>& minus) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      plus[i] += std::max(v[i], 0.0);
+      minus[i] += std::min(v[i], 0.0);
+    }
+  };
+  dodaj(wPrzypadku_, w_[2], w_[3]);
+  dodaj(mPrzypadku_, m_[2], m_[3]);
 }
 
 // Spans as the deflection check takes them: from a support, or the beam
@@ -140,22 +173,24 @@ bool TPrzesiewanieProfili::ProfilZwykly(const TRekordBazyDanych& p) {
 double TPrzesiewanieProfili::NajwiekszyMoment(double q) const {
   const double* a = m_[0].data();
   const double* b = m_[1].data();
-  const double* c = m_[2].data();
+  const double* plus = m_[2].data();
+  const double* minus = m_[3].data();
   const std::size_t ile = m_[0].size();
   double M = 0;
-  for (std::size_t i = 0; i < ile; ++i) M = std::max(M, Obwiednia(a[i] + q * b[i], c[i]));
+  for (std::size_t i = 0; i < ile; ++i) M = std::max(M, Obwiednia(a[i] + q * b[i], plus[i], minus[i]));
   return M;
 }
 
 void TPrzesiewanieProfili::UgieciaPrzesel(double q, double s, std::vector<double>& ugiecia) const {
   const double* a = w_[0].data();
   const double* b = w_[1].data();
-  const double* c = w_[2].data();
+  const double* plus = w_[2].data();
+  const double* minus = w_[3].data();
   ugiecia.resize(przesla_.size());
   for (std::size_t p = 0; p < przesla_.size(); ++p) {
     double U = 0;
     for (std::int32_t i = przesla_[p].pierwszy; i <= przesla_[p].ostatni; ++i)
-      U = std::max(U, Obwiednia((a[i] + q * b[i]) * s, c[i] * s));
+      U = std::max(U, Obwiednia((a[i] + q * b[i]) * s, plus[i] * s, minus[i] * s));
     ugiecia[p] = U;
   }
 }

@@ -18,10 +18,12 @@ struct TPrzypadekMES;
 // self weight. The beam is straight and every element has the profile's EJ,
 // so its bending moments do not depend on EJ and its deflections scale with
 // 1/EJ; the loads are the fixed ones plus the self weight, which is linear in
-// the weight per metre. One analysis of the beam with unit stiffness for three
-// load vectors (permanent loads without self weight, a self weight of 1 N/m,
-// variable loads) therefore gives every profile's envelopes as weighted sums,
-// at a few microseconds per profile instead of a whole analysis.
+// the weight per metre. One analysis of the beam with unit stiffness for the
+// permanent loads without self weight, a self weight of 1 N/m and the variable
+// loads therefore gives every profile's envelopes as weighted sums, at a few
+// microseconds per profile instead of a whole analysis. Variable loads acting
+// one by one fit the same scheme: the envelopes add their positive or their
+// negative parts, and those sums do not depend on the profile either.
 //
 // The sums carry round-off of their own: they are not the numbers of the
 // profile's own analysis to the last digit. A profile is therefore only
@@ -37,11 +39,12 @@ class TPrzesiewanieProfili {
 
   // Analyses the beam with unit stiffness and measures the margin on
   // `profil`, whose whole evaluation on this beam `ocena` holds (an ordinary
-  // profile, see below). False when the beam cannot be screened (no node
-  // table, a mechanism, a result not finite, no such evaluation); no profile
-  // is then rejected.
+  // profile, see below), made with the same rule for the variable loads
+  // (all together, or one by one when `zmienneNiezalezne`). False when the
+  // beam cannot be screened (no node table, a mechanism, a result not finite,
+  // no such evaluation); no profile is then rejected.
   bool Przygotuj(const TAnalizaDanychArkuszy& model, const TObliczenia& ocena,
-                 const TRekordBazyDanych& profil);
+                 const TRekordBazyDanych& profil, bool zmienneNiezalezne = false);
 
   // True when the profile certainly fails the stress check or the deflection
   // check l/x, by the full analysis as much as by these sums. False after a
@@ -75,13 +78,16 @@ class TPrzesiewanieProfili {
     std::int32_t pierwszy, ostatni;
     double dlugosc;
   };
-  bool Rozwiaz(TPrzypadekMES& ciezar);
+  bool Rozwiaz(TPrzypadekMES& ciezar, const TAnalizaDanychArkuszy* niezalezne);
   bool Kalibruj(const TObliczenia& ocena, const TRekordBazyDanych& profil);
   bool Szacuj(const TRekordBazyDanych& profil, TOszacowanie& wynik) const;
   bool Odpada(const TRekordBazyDanych& profil, double x) const;
   double SkalaMomentu(double q) const;
   double SkalaUgiecia(double q, double s) const;
   void ZapiszPrzypadek(int przypadek);
+  void ZapiszWartosci(const double* x, const double* M1, const double* M2, std::vector<double>& w,
+                      std::vector<double>& mom) const;
+  void DodajZmienny(const double* x, const double* M1, const double* M2);
   void WyznaczPrzesla();
   double NajwiekszyMoment(double q) const;
   void UgieciaPrzesel(double q, double s, std::vector<double>& ugiecia) const;
@@ -89,13 +95,17 @@ class TPrzesiewanieProfili {
   std::unique_ptr<TObliczenia> obl_;
   bool gotowe_ = false;
   double zapas_ = 0;  // the margin, relative to the sizes of the results
-  // Node values with EJ = 1 for the fixed permanent loads (0), the self weight
-  // of 1 N/m (1) and the variable loads (2): deflection [mm] per node and the
-  // moments just left and just right of each node [N·m], side by side.
-  std::vector<double> w_[3];
-  std::vector<double> m_[3];
+  // Node values with EJ = 1 for the fixed permanent loads (0) and the self
+  // weight of 1 N/m (1): deflection [mm] per node and the moments just left
+  // and just right of each node [N·m], side by side. The variable loads as
+  // the envelopes add them: the sum of their positive parts (2) and of their
+  // negative parts (3), one case or many. maks*_ hold each part's largest
+  // magnitude, the variable loads' the largest sum of their magnitudes.
+  std::vector<double> w_[4];
+  std::vector<double> m_[4];
   double maksW_[3] = {0, 0, 0};
   double maksM_[3] = {0, 0, 0};
+  std::vector<double> wPrzypadku_, mPrzypadku_;  // one variable case while it is added
   std::vector<TPrzeslo> przesla_;
   mutable TOszacowanie oszacowanie_;
   mutable std::size_t odrzucone_ = 0;

@@ -209,6 +209,7 @@ bool TFormMain::event(QEvent* zdarzenie) {
     ApplicationEventsHint(static_cast<QStatusTipEvent*>(zdarzenie)->tip());
     return true;
   }
+  if (ZdarzeniePorownania(zdarzenie)) return true;
   return QMainWindow::event(zdarzenie);
 }
 

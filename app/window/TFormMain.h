@@ -265,6 +265,8 @@ class TFormMain : public QMainWindow {
   QTreeWidget* UtworzPorownanie();
   void ZaplanujPorownanie();
   void WypelnijPorownanie();
+  // True when `zdarzenie` was the request to fill the comparison (handled).
+  bool ZdarzeniePorownania(QEvent* zdarzenie);
   void PokazPodglad(int wiersz);
   void ZakonczPodglad();
   void ZaznaczeniaPodgladu();

@@ -2,10 +2,11 @@
 // picture, from the cycle's comparison; a click on a row shows that profile
 // (diagrams, note, caption) without touching the ticks, and any edit, a click
 // beside the rows or on the selection's own row returns to the selection.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/cycle/TabelaPorownania.h"
@@ -14,6 +15,30 @@
 #include "model/NotaModelu.h"
 
 namespace travo {
+
+namespace {
+
+// The request to fill the comparison for one cycle. It is posted with the
+// low priority of the window's own repaint request and after it, so the
+// picture of the cycle is on the screen before the profiles that the search
+// passed over are evaluated for the comparison.
+class TZdarzeniePorownania : public QEvent {
+ public:
+  explicit TZdarzeniePorownania(int cykl) : QEvent(Typ()), Cykl(cykl) {}
+  static QEvent::Type Typ() {
+    static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return typ;
+  }
+  const int Cykl;
+};
+
+}  // namespace
+
+bool TFormMain::ZdarzeniePorownania(QEvent* zdarzenie) {
+  if (zdarzenie->type() != TZdarzeniePorownania::Typ()) return false;
+  if (static_cast<TZdarzeniePorownania*>(zdarzenie)->Cykl == liczbaCykli_ && podglad_ < 0) WypelnijPorownanie();
+  return true;
+}
 
 QTreeWidget* TFormMain::UtworzPorownanie() {
   // A tree without branches: its headings are set from the message catalogue
@@ -39,9 +64,7 @@ void TFormMain::ZaplanujPorownanie() {
   indeksyPorownania_.clear();
   // Only while the results page shows it, and after the picture and the note.
   if (Cykl.Strona != kStronaWynikow || !Cykl.GeometriaPoprawna) return;
-  QTimer::singleShot(0, this, [this, cykl = liczbaCykli_] {
-    if (cykl == liczbaCykli_ && podglad_ < 0) WypelnijPorownanie();
-  });
+  QCoreApplication::postEvent(this, new TZdarzeniePorownania(liczbaCykli_), Qt::LowEventPriority);
 }
 
 void TFormMain::WypelnijPorownanie() {

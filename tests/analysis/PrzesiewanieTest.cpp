@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "BelkaTestowa.h"
@@ -77,24 +78,29 @@ TZRekordow ZRekordow(const TObliczenia& o) {
   return z;
 }
 
+// The rules for the variable loads: all together, one by one.
+const TOpcjeObliczen kRazem{false}, kNiezalezne{true};
+
 // The margin measured on one profile holds, with room to spare, for every
 // other profile on the beam, on beams of every kind (long cantilevers carry
-// the most round-off) and profiles from light to heavy.
+// the most round-off) and profiles from light to heavy, whether the variable
+// loads act together or one by one.
 TEST(Przesiewanie, MarginHoldsForEveryProfileOfTheBeam) {
   std::mt19937 g(20261213);
   double najgorszy = 0;
-  for (int b = 0; b < 60; ++b) {
+  for (int b = 0; b < 120; ++b) {
     SCOPED_TRACE(testing::Message() << "beam " << b);
+    const TOpcjeObliczen& opcje = b % 2 ? kNiezalezne : kRazem;
     const TAnalizaDanychArkuszy m = LosowaBelka(g);
     TObliczenia o;
     bool nap = false, ugi = false;
     const TRekordBazyDanych pierwszy = LosowyProfil(g);
-    OcenProfil(o, m, pierwszy, kGranicaUgiecia, nap, ugi);
+    OcenProfil(o, m, pierwszy, kGranicaUgiecia, nap, ugi, opcje);
     TPrzesiewanieProfili sito;
-    ASSERT_TRUE(sito.Przygotuj(m, o, pierwszy));
+    ASSERT_TRUE(sito.Przygotuj(m, o, pierwszy, opcje.ObciazeniaZmienneNiezalezne));
     for (int p = 0; p < 6; ++p) {
       const TRekordBazyDanych profil = LosowyProfil(g);
-      OcenProfil(o, m, profil, kGranicaUgiecia, nap, ugi);
+      OcenProfil(o, m, profil, kGranicaUgiecia, nap, ugi, opcje);
       const TZRekordow pelna = ZRekordow(o);
       TPrzesiewanieProfili::TOszacowanie s;
       ASSERT_TRUE(sito.Oszacuj(profil, s));
@@ -223,16 +229,17 @@ struct TWynikKolejno {
   TRekordBazyDanych szyna;
   int wywolania = 0;
 };
-TWynikKolejno WybierzKolejno(TObliczenia& o, const TAnalizaDanychArkuszy& m, const TListaProfili& l) {
+TWynikKolejno WybierzKolejno(TObliczenia& o, const TAnalizaDanychArkuszy& m, const TListaProfili& l,
+                             const TOpcjeObliczen& opcje) {
   TWynikKolejno k;
   k.szyna = l.front().Profil;
   k.szyna.WskaznikWx_m3 = 0;
-  OcenProfil(o, m, k.szyna, kGranicaUgiecia, k.wynik.NaprezeniaOk, k.wynik.UgieciaOk);
+  OcenProfil(o, m, k.szyna, kGranicaUgiecia, k.wynik.NaprezeniaOk, k.wynik.UgieciaOk, opcje);
   for (std::size_t i = 0; i < l.size(); ++i) {
     if (!l[i].Zaznaczony) continue;
     k.wynik.BrakZaznaczonych = false;
     k.szyna = l[i].Profil;
-    if (OcenProfil(o, m, k.szyna, kGranicaUgiecia, k.wynik.NaprezeniaOk, k.wynik.UgieciaOk)) {
+    if (OcenProfil(o, m, k.szyna, kGranicaUgiecia, k.wynik.NaprezeniaOk, k.wynik.UgieciaOk, opcje)) {
       k.wynik.Znaleziony = true;
       k.wynik.Indeks = static_cast<int>(i);
       break;
@@ -255,14 +262,14 @@ std::vector<std::uint64_t> Profil(const TRekordBazyDanych& p) {
 
 // A list for the beam: random profiles, some ticked, with profiles placed on
 // the limits of this beam and profiles out of the ordinary mixed in.
-TListaProfili LosowaLista(std::mt19937& g, const TAnalizaDanychArkuszy& m) {
+TListaProfili LosowaLista(std::mt19937& g, const TAnalizaDanychArkuszy& m, const TOpcjeObliczen& opcje) {
   auto ile = [&g](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
   TListaProfili l;
   for (int i = ile(4, 14); i > 0; --i) l.push_back({LosowyProfil(g), ile(0, 4) > 0});
   TObliczenia o;
   bool nap = false, ugi = false;
   const TRekordBazyDanych wzor = l[static_cast<std::size_t>(ile(0, static_cast<int>(l.size()) - 1))].Profil;
-  OcenProfil(o, m, wzor, kGranicaUgiecia, nap, ugi);
+  OcenProfil(o, m, wzor, kGranicaUgiecia, nap, ugi, opcje);
   for (const double e : {-1e-13, 0.0, 1e-13}) {
     TRekordBazyDanych p = wzor;
     p.MaxNapr_kPa = o.Wyniki.MaxNaprezenieObl * (1 + e);
@@ -290,22 +297,26 @@ TListaProfili LosowaLista(std::mt19937& g, const TAnalizaDanychArkuszy& m) {
   return l;
 }
 
-TEST(WyborZPrzesiewaniem, LeavesTheStateOfEvaluatingEveryProfileInTurn) {
+class WyborZPrzesiewaniem : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WyborZPrzesiewaniem, LeavesTheStateOfEvaluatingEveryProfileInTurn) {
+  const TOpcjeObliczen& opcje = GetParam() ? kNiezalezne : kRazem;
   std::mt19937 g(1312);
   int znalezione = 0, nieznalezione = 0;
   TObliczenia przesiewany;  // reused from search to search, as the program does
   for (int b = 0; b < 150; ++b) {
     SCOPED_TRACE(testing::Message() << "beam " << b);
     const TAnalizaDanychArkuszy m = LosowaBelka(g);
-    const TListaProfili l = LosowaLista(g, m);
+    const TListaProfili l = LosowaLista(g, m, opcje);
     TObliczenia kolejno;
     kolejno.Wyniki = przesiewany.Wyniki;  // values an evaluation may leave standing
-    const TWynikKolejno wzor = WybierzKolejno(kolejno, m, l);
+    const TWynikKolejno wzor = WybierzKolejno(kolejno, m, l, opcje);
 
     TRekordBazyDanych szyna;
     bool bezOdswiezania = false;
     int wywolania = 0;
-    const TWynikWyboru w = WybierzProfil(przesiewany, m, l, szyna, bezOdswiezania, [&] { ++wywolania; });
+    const TWynikWyboru w =
+        WybierzProfil(przesiewany, m, l, szyna, bezOdswiezania, [&] { ++wywolania; }, opcje);
     EXPECT_EQ(w.Znaleziony, wzor.wynik.Znaleziony);
     EXPECT_EQ(w.Indeks, wzor.wynik.Indeks);
     EXPECT_EQ(w.NaprezeniaOk, wzor.wynik.NaprezeniaOk);
@@ -325,6 +336,11 @@ TEST(WyborZPrzesiewaniem, LeavesTheStateOfEvaluatingEveryProfileInTurn) {
   EXPECT_GT(odrzucone, 200u);
   std::printf("found %d, not found %d, passed over %zu\n", znalezione, nieznalezione, odrzucone);
 }
+
+INSTANTIATE_TEST_SUITE_P(ZmienneRazemINiezalezne, WyborZPrzesiewaniem, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return p.param ? std::string("OneByOne") : std::string("Together");
+                         });
 
 }  // namespace
 }  // namespace travo

@@ -395,15 +395,16 @@ TEST(PrzypadkiNiezalezne, OptionOffIsTheTwoCaseRuleBitForBit) {
   }
 }
 
-// The search with variable loads acting one by one evaluates every ticked
-// profile with that rule: it ends where evaluating them one after the other
-// ends, state for state, and its screening (which adds the variable loads up
-// as one case) rejects nothing. Two spans of 4 m with a variable P = 1 kN at
-// the middle of each: together they give −3Pl/16 = −0.1875·Pl over the
-// support and less in the spans; one alone gives Pl/4 − 3Pl/64 = 0.203·Pl in
-// its span. Profiles whose allowable moment steps from 0.17·Pl to 0.214·Pl
-// (stiff enough for any deflection) then pass from the sixth or the tenth on.
-TEST(PrzypadkiNiezalezne, SearchEvaluatesEveryProfileWithTheRule) {
+// The search with variable loads acting one by one follows that rule: it
+// ends where evaluating every ticked profile one after the other ends, state
+// for state, and its screening, which adds up the loads' positive and
+// negative parts as the envelopes do, passes over profiles on the way. Two
+// spans of 4 m with a variable P = 1 kN at the middle of each: together they
+// give −3Pl/16 = −0.1875·Pl over the support and less in the spans; one alone
+// gives Pl/4 − 3Pl/64 = 0.203·Pl in its span. Profiles whose allowable moment
+// steps from 0.17·Pl to 0.214·Pl (stiff enough for any deflection) then pass
+// from the sixth or the tenth on.
+TEST(PrzypadkiNiezalezne, SearchFollowsTheRuleAndScreensWithIt) {
   const double P = 1000, l = 4.0, W = 1e-5;
   TAnalizaDanychArkuszy m;
   m.DlugoscBelki = 8000;
@@ -421,7 +422,7 @@ TEST(PrzypadkiNiezalezne, SearchEvaluatesEveryProfileWithTheRule) {
   bool bez = false;
   const TWynikWyboru w = WybierzProfil(s, m, lista, szyna, bez, {}, niezalezne);
   EXPECT_EQ(w.Indeks, 9);
-  EXPECT_EQ(s.Przesiewanie().LiczbaOdrzuconych(), 0u);
+  EXPECT_GT(s.Przesiewanie().LiczbaOdrzuconych(), 0u);
 
   // The rule evaluating the profiles in turn, by hand.
   TObliczenia reka;
