@@ -50,6 +50,7 @@ TWynikAktualizacji TCyklAktualizacji::Kroki(const TArkuszeWejsciowe& arkusze) {
   Wybor = TWynikWyboru{};
   Porownanie.clear();
   OcenyWyboru.clear();
+  ocenyPorownania_.clear();
   porownanieMozliwe_ = false;
   BladZapisu.clear();
   Obliczenia.BladZapisuEcha.clear();
@@ -134,8 +135,24 @@ bool TCyklAktualizacji::PokazBladZapisu() {
 
 void TCyklAktualizacji::UzupelnijPorownanie() {
   if (!porownanieMozliwe_ || !Porownanie.empty()) return;
-  Porownanie =
-      PorownajProfile(AnalizaDanychArkuszy, ListaProfili, OpcjeObliczen, OcenyWyboru, obliczeniaPorownania_);
+  const TOcenyWyboru& znane = ocenyPorownania_.empty() ? OcenyWyboru : ocenyPorownania_;
+  Porownanie = PorownajProfile(AnalizaDanychArkuszy, ListaProfili, OpcjeObliczen, znane, obliczeniaPorownania_);
+}
+
+bool TCyklAktualizacji::KrokPorownania() {
+  if (!porownanieMozliwe_ || !Porownanie.empty()) return false;
+  if (ocenyPorownania_.empty()) {
+    ocenyPorownania_ = OcenyWyboru;
+    ocenyPorownania_.resize(ListaProfili.size());
+  }
+  for (std::size_t i = 0; i < ListaProfili.size(); ++i) {
+    if (!ListaProfili[i].Zaznaczony || ocenyPorownania_[i]) continue;
+    ocenyPorownania_[i] =
+        OcenProfilWynik(obliczeniaPorownania_, AnalizaDanychArkuszy, ListaProfili[i].Profil, OpcjeObliczen);
+    return true;
+  }
+  UzupelnijPorownanie();
+  return false;
 }
 
 const TZasobnikRoboczy& TCyklAktualizacji::Teksty() const {

@@ -128,6 +128,11 @@ class TCyklAktualizacji {
   // the selection stay as they are: the profiles the search did not evaluate
   // are analysed in an analysis of the comparison's own.
   void UzupelnijPorownanie();
+  // The same one profile at a time, for a caller that stays responsive in
+  // between: evaluates the next ticked profile that neither the search nor an
+  // earlier step evaluated and returns true, or, with none left, fills
+  // Porownanie and returns false. The rows are those of UzupelnijPorownanie.
+  bool KrokPorownania();
 
  private:
   TWynikAktualizacji Kroki(const TArkuszeWejsciowe& arkusze);
@@ -139,6 +144,7 @@ class TCyklAktualizacji {
   const TZasobnikRoboczy& Teksty() const;
 
   TObliczenia obliczeniaPorownania_;  // the comparison's own analysis
+  TOcenyWyboru ocenyPorownania_;      // the search's evaluations and those of the steps so far
   bool porownanieMozliwe_ = false;    // the last cycle's search ran to its end
 };
 

@@ -18,10 +18,11 @@ namespace travo {
 
 namespace {
 
-// The request to fill the comparison for one cycle. It is posted with the
-// low priority of the window's own repaint request and after it, so the
-// picture of the cycle is on the screen before the profiles that the search
-// passed over are evaluated for the comparison.
+// The request to take the comparison of one cycle a step further. It is
+// posted with the low priority of the window's own repaint request and after
+// it, so the picture of the cycle is on the screen before the profiles that
+// the search passed over are evaluated for the comparison; one profile per
+// request, so a key pressed meanwhile waits for one evaluation at most.
 class TZdarzeniePorownania : public QEvent {
  public:
   explicit TZdarzeniePorownania(int cykl) : QEvent(Typ()), Cykl(cykl) {}
@@ -36,7 +37,12 @@ class TZdarzeniePorownania : public QEvent {
 
 bool TFormMain::ZdarzeniePorownania(QEvent* zdarzenie) {
   if (zdarzenie->type() != TZdarzeniePorownania::Typ()) return false;
-  if (static_cast<TZdarzeniePorownania*>(zdarzenie)->Cykl == liczbaCykli_ && podglad_ < 0) WypelnijPorownanie();
+  const int cykl = static_cast<TZdarzeniePorownania*>(zdarzenie)->Cykl;
+  if (cykl != liczbaCykli_ || podglad_ >= 0) return true;
+  if (Cykl.KrokPorownania())
+    QCoreApplication::postEvent(this, new TZdarzeniePorownania(cykl), Qt::LowEventPriority);
+  else
+    WypelnijPorownanie();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "CyklTestowy.h"
 #include "app/cycle/TabelaPorownania.h"
@@ -62,10 +63,11 @@ TEST(PorownanieProfili, EveryTickedProfileMatchesTheBeamFormulas) {
 
 // Each row holds exactly what a whole evaluation of that profile alone gives,
 // whether the search evaluated it, passed it over as certainly failing, or
-// never reached it; the picture's results stay those of the selection.
+// never reached it, and whether the rows are filled at once or one profile
+// per step (as the window does); the picture's results stay those of the selection.
 TEST(PorownanieProfili, RowsEqualAWholeEvaluationOfEachProfileAlone) {
-  for (const double x : {200.0, 250.0}) {
-    SCOPED_TRACE(x);
+  for (const auto& [x, krokami] : {std::pair{200.0, false}, {250.0, false}, {200.0, true}, {250.0, true}}) {
+    SCOPED_TRACE(testing::Message() << x << (krokami ? " step by step" : " at once"));
     // Six overstressed or flexible profiles make the search screen; then A
     // passes and D, after it, is never reached by the search.
     TListaProfili lista =
@@ -76,7 +78,16 @@ TEST(PorownanieProfili, RowsEqualAWholeEvaluationOfEachProfileAlone) {
     EXPECT_TRUE(c.Porownanie.empty());  // not shown: not computed
     const TWynikiOceny przed = c.Obliczenia.Wyniki;
     const TRekordBazyDanych szyna = c.ParametrySzyny;
-    c.UzupelnijPorownanie();
+    if (krokami) {
+      // A, the first that passes, and the six before it are the search's own.
+      std::size_t kroki = 0;
+      for (; c.KrokPorownania(); ++kroki) EXPECT_TRUE(c.Porownanie.empty());
+      EXPECT_GE(kroki, 1u);
+      EXPECT_LE(kroki, lista.size() - 1);
+      EXPECT_FALSE(c.KrokPorownania());
+    } else {
+      c.UzupelnijPorownanie();
+    }
     ASSERT_EQ(c.Porownanie.size(), lista.size());
     EXPECT_EQ(c.Obliczenia.Wyniki.MinUgiecieWzgledne, przed.MinUgiecieWzgledne);
     EXPECT_EQ(c.Obliczenia.Wyniki.MaxNaprezenieObl, przed.MaxNaprezenieObl);

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "app/window/ListyKontrolne.h"
+#include "app/window/TPanelRysunku.h"
 #include "tests/window/OknoTestowe.h"
 
 namespace travo::testy {
@@ -81,6 +82,44 @@ TEST_F(Porownanie, ARowShowsItsProfileAndAnEditReturnsToTheSelection) {
   EXPECT_EQ(o.PodgladProfilu(), -1);
   EXPECT_EQ(o.LabeledEditSzyna->text(), "C 41x52x2,5");
   EXPECT_EQ(Zaznaczenia(lista), ticks);
+}
+
+// Records whether the comparison was still to be computed when the drawing
+// panel was first painted.
+class TPierwszeMalowanie : public QObject {
+ public:
+  explicit TPierwszeMalowanie(const TCyklAktualizacji& c) : cykl(c) {}
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    if (zdarzenie->type() == QEvent::Paint && malowania++ == 0) porownaniePuste = cykl.Porownanie.empty();
+    return QObject::eventFilter(obiekt, zdarzenie);
+  }
+  const TCyklAktualizacji& cykl;
+  int malowania = 0;
+  bool porownaniePuste = false;
+};
+
+// An edit's picture is on the screen before the profiles that the search did
+// not evaluate are evaluated for the comparison, one per event; an edit made
+// meanwhile drops the rest of the old comparison.
+TEST_F(Porownanie, ThePictureComesFirstThenTheComparison) {
+  TFormMain& o = Utworz();
+  Pokaz();
+  Strona(1);
+  QListWidget* lista = o.CheckListBoxSzynyMontazowe;
+  // C 41x52x2,5 passes; the search never reaches the three after it.
+  Zaznacz(lista, {Pozycja(lista, "C 41x41x2,5"), Pozycja(lista, "C 41x52x2,5"), Pozycja(lista, "C 41x62x2,5"),
+                  Pozycja(lista, "C 41x72x2,5"), Pozycja(lista, "C 41x82x2,5")});
+  QCoreApplication::processEvents();
+  TPierwszeMalowanie malowanie(o.Cykl);
+  o.PanelRysunek->installEventFilter(&malowanie);
+  UstawBelke(Estakada());
+  UstawBelke(Estakada());  // the first edit's comparison is left behind
+  QTRY_COMPARE(o.TreeViewPorownanie->topLevelItemCount(), 5);
+  o.PanelRysunek->removeEventFilter(&malowanie);
+  EXPECT_GE(malowanie.malowania, 1);
+  EXPECT_TRUE(malowanie.porownaniePuste);
+  EXPECT_EQ(o.TreeViewPorownanie->topLevelItem(4)->text(0), "C 41x82x2,5");
+  EXPECT_TRUE(o.TreeViewPorownanie->topLevelItem(1)->font(0).bold());
 }
 
 // Only the results page shows the comparison, so only there is it computed.
