@@ -85,13 +85,15 @@ QString PlikObrazuNaglowka(TObrazNaglowka obraz) {
   return {};
 }
 
-TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow)
+TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow,
+                                         TRysunkiWydruku rysunki)
     : TUrzadzenieWydrukuObszaru(ObszarDrukarki(drukarka)),
       drukarka_(drukarka),
       // A PDF file keeps vector graphics as they are: sharper at any zoom, and
       // smaller and faster than compressing images of printer dots. A printer
       // gets the images it has always printed.
-      wektorowe_(drukarka.outputFormat() == QPrinter::PdfFormat) {
+      wektorowe_(rysunki == TRysunkiWydruku::WedlugUrzadzenia &&
+                 drukarka.outputFormat() == QPrinter::PdfFormat) {
   const QDir katalog(katalogObrazkow);
   for (const TObrazNaglowka o : kObrazy)
     obrazy_[static_cast<std::size_t>(o)].load(katalog.filePath(PlikObrazuNaglowka(o)));

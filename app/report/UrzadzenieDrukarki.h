@@ -21,6 +21,12 @@ class QPrinter;
 
 namespace travo {
 
+// How the report's drawings go onto the pages.
+enum class TRysunkiWydruku {
+  WedlugUrzadzenia,  // vector graphics into a PDF file, printer-dot images on a printer
+  Obrazy,            // printer-dot images whatever the device: what a printer gets
+};
+
 // File names of the header pictures in the pictures folder.
 QString PlikObrazuNaglowka(TObrazNaglowka obraz);
 
@@ -29,7 +35,8 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
   // Reads the resolution and printable area of `drukarka`, set up by the
   // caller, and the header pictures of `katalogObrazkow` (a missing one is
   // left out of the pages). The printer must outlive the device.
-  TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow);
+  TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow,
+                      TRysunkiWydruku rysunki = TRysunkiWydruku::WedlugUrzadzenia);
   ~TUrzadzenieDrukarki() override;
   TUrzadzenieDrukarki(const TUrzadzenieDrukarki&) = delete;
   TUrzadzenieDrukarki& operator=(const TUrzadzenieDrukarki&) = delete;
