@@ -3,6 +3,9 @@
 // and as vector graphics for a PDF, and the window's print command with
 // its dialogs driven by the test.
 #include <QPrinter>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "AplikacjaRaportu.h"
 #include "RaportTestowy.h"
@@ -106,8 +109,20 @@ TEST_F(DrukowanieQt, APrinterGetsTheDrawingsAsImagesOfItsDots) {
   ASSERT_EQ(Analizuj(BelkaProsta()), TWynikAktualizacji::RysujWyniki);
   dane.DrukujTabele = false;
   ASSERT_TRUE(ZarejestrujCzcionkiTahoma());
+  // Every label of the three drawings as text, box and reference corner.
+  auto opisy = [](const std::vector<TOpisyObrazu>& rysunki) {
+    std::vector<std::tuple<std::string, std::string, int, int, int, int, int, int>> w;
+    for (const TOpisyObrazu& r : rysunki)
+      for (const TOpisUmieszczony& o : r.Opisy)
+        w.emplace_back(r.Nazwa, o.Tekst, o.Pole.x1, o.Pole.y1, o.Pole.x2, o.Pole.y2, o.Odniesienie.x,
+                       o.Odniesienie.y);
+    return w;
+  };
+  std::vector<TOpisyObrazu> dziennik;
+  modul.DziennikOpisow = &dziennik;
   auto obrazy = [&](TRysunkiWydruku rysunki, bool wektorowe) {
     const std::string plik = k.Plik(wektorowe ? "wektory.pdf" : "obrazy.pdf");
+    dziennik.clear();
     {
       QPrinter drukarka(QPrinter::HighResolution);
       drukarka.setOutputFormat(QPrinter::PdfFormat);
@@ -125,8 +140,14 @@ TEST_F(DrukowanieQt, APrinterGetsTheDrawingsAsImagesOfItsDots) {
   const std::string drukarki = obrazy(TRysunkiWydruku::Obrazy, false);
   EXPECT_NE(drukarki.find(" 2244  1004 "), std::string::npos) << drukarki;
   EXPECT_NE(drukarki.find(" 2244   650 "), std::string::npos) << drukarki;
+  const auto opisyDrukarki = opisy(dziennik);
   const std::string pdf = obrazy(TRysunkiWydruku::WedlugUrzadzenia, true);
   EXPECT_EQ(pdf.find(" 2244 "), std::string::npos) << pdf;
+  // The same geometry: the texts measured on the page lay the labels out as on the images.
+  EXPECT_EQ(dziennik.size(), 3u);
+  EXPECT_FALSE(opisyDrukarki.empty());
+  EXPECT_EQ(opisy(dziennik), opisyDrukarki);
+  modul.DziennikOpisow = nullptr;
 }
 
 TEST_F(DrukowanieQt, WindowCommandShowsItsMessagesAndHonoursCancel) {
