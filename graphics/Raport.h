@@ -65,8 +65,9 @@ class TRaport {
   void RysujNaprezeniaWydruk();
   void RysujUgieciaWydruk();
   // A new white print image of SzerokoscObrazu × WysokoscObrazu dots with a
-  // black 1-dot solid pen; false when the device cannot make it.
-  bool OdtworzObrazWydruku();
+  // black 1-dot solid pen, for the page with its top-left corner at (x, y)
+  // [dots]; false when the device cannot make it.
+  bool OdtworzObrazWydruku(int x, int y);
 
   // One line of text with its top at (x + 29, y + PrzesuniecieStrony) mm.
   void TekstWydruku(const std::string& tekst, double y, double x);

@@ -37,8 +37,8 @@ void PrzygotujRysunek(TModulRysunku& m, const TDaneRaportu& dane, TPlotno* obraz
 
 }  // namespace
 
-bool TRaport::OdtworzObrazWydruku() {
-  obraz_ = u_.NowyObrazWydruku(SzerokoscObrazu, WysokoscObrazu);
+bool TRaport::OdtworzObrazWydruku(int x, int y) {
+  obraz_ = u_.NowyObrazWydruku({x, y, x + SzerokoscObrazu, y + WysokoscObrazu});
   if (obraz_ == nullptr) return false;
   obraz_->Pedzel.Kolor = kolory::Bialy;
   obraz_->WypelnijProstokat(0, 0, SzerokoscObrazu, WysokoscObrazu);
@@ -50,13 +50,13 @@ bool TRaport::UmiescRysunek(double h, double gora, const char* naglowek, void (T
   PrzesuniecieStrony = 0;
   SzerokoscObrazu = PunktyPoziomo(kSzerokoscRysunku);
   WysokoscObrazu = PunktyPionowo(h);
-  if (!OdtworzObrazWydruku()) return false;
+  if (!OdtworzObrazWydruku(PunktyPoziomo(kLewaRysunku), PunktyPionowo(gora))) return false;
   m_.WysokoscWspolnejSkali = PunktyPionowo(kNajnizszyRysunek);
   (this->*sterownik)();
   m_.WysokoscWspolnejSkali = 0;
   PogrubienieWydruku = false;
   TekstWydrukuNad(Napis(naglowek), gora, kLewaNaglowka);
-  const bool umieszczony = u_.UmiescObrazWydruku(PunktyPoziomo(kLewaRysunku), PunktyPionowo(gora));
+  const bool umieszczony = u_.UmiescObrazWydruku();
   obraz_ = nullptr;  // the device has let the canvas go
   return umieszczony;
 }

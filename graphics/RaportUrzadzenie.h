@@ -75,12 +75,15 @@ class TUrzadzenieWydruku {
   // device does not have is left out.
   virtual void ObrazNaglowka(TObrazNaglowka obraz, const TProstokatStrony& pole) = 0;
 
-  // A new print image of the given size in dots and a canvas on it, or null
-  // when it cannot be made. The canvas lives until the next call of this
-  // function or of UmiescObrazWydruku.
-  virtual TPlotno* NowyObrazWydruku(int szerokosc, int wysokosc) = 0;
-  // Copies the print image onto the page unscaled, its top-left corner at (x, y).
-  virtual bool UmiescObrazWydruku(int x, int y) = 0;
+  // A new print drawing for the box `pole` of the page and a canvas on it,
+  // its origin at the box's top-left corner and its size the box's, or null
+  // when it cannot be made. The canvas lives until the device is next asked
+  // to put anything on the page (this function, UmiescObrazWydruku, a text,
+  // a rule, a picture or a new page).
+  virtual TPlotno* NowyObrazWydruku(const TProstokatStrony& pole) = 0;
+  // Puts the finished drawing onto the page in its box, unscaled (a device
+  // that draws it straight onto the page has nothing left to do).
+  virtual bool UmiescObrazWydruku() = 0;
 };
 
 }  // namespace travo

@@ -54,18 +54,18 @@ void TUrzadzenieZapisujace::ObrazNaglowka(TObrazNaglowka obraz, const TProstokat
   Zapisz(std::move(z));
 }
 
-TPlotno* TUrzadzenieZapisujace::NowyObrazWydruku(int szerokosc, int wysokosc) {
-  if (OdmowObrazu || szerokosc <= 0 || wysokosc <= 0) return nullptr;
-  ObrazyWydruku.push_back(std::make_unique<TPlotnoZapisujace>(szerokosc, wysokosc));
+TPlotno* TUrzadzenieZapisujace::NowyObrazWydruku(const TProstokatStrony& pole) {
+  if (OdmowObrazu || pole.Szerokosc() <= 0 || pole.Wysokosc() <= 0) return nullptr;
+  ObrazyWydruku.push_back(std::make_unique<TPlotnoZapisujace>(pole.Szerokosc(), pole.Wysokosc()));
+  poleObrazu_ = pole;
   return ObrazyWydruku.back().get();
 }
 
-bool TUrzadzenieZapisujace::UmiescObrazWydruku(int x, int y) {
+bool TUrzadzenieZapisujace::UmiescObrazWydruku() {
   if (ObrazyWydruku.empty()) return false;
-  const TPlotnoZapisujace& obraz = *ObrazyWydruku.back();
   TZapisStrony z;
   z.Rodzaj = TRodzajZapisuStrony::ObrazWydruku;
-  z.Pole = {x, y, x + obraz.Szerokosc(), y + obraz.Wysokosc()};
+  z.Pole = poleObrazu_;
   z.NumerObrazu = static_cast<int>(ObrazyWydruku.size()) - 1;
   Zapisz(std::move(z));
   return true;

@@ -42,8 +42,8 @@ class TUrzadzenieZapisujace final : public TUrzadzenieWydrukuObszaru {
              const std::string& tekst) override;
   void Kreska(const TProstokatStrony& pole) override;
   void ObrazNaglowka(TObrazNaglowka obraz, const TProstokatStrony& pole) override;
-  TPlotno* NowyObrazWydruku(int szerokosc, int wysokosc) override;
-  bool UmiescObrazWydruku(int x, int y) override;
+  TPlotno* NowyObrazWydruku(const TProstokatStrony& pole) override;
+  bool UmiescObrazWydruku() override;
 
   int OdstepZewnetrzny = 0;
   // Refuses a print image (a printer out of memory) when set.
@@ -60,6 +60,8 @@ class TUrzadzenieZapisujace final : public TUrzadzenieWydrukuObszaru {
 
  private:
   void Zapisz(TZapisStrony zapis);
+
+  TProstokatStrony poleObrazu_;  // the box of the last print image
 };
 
 }  // namespace travo

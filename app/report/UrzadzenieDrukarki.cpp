@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "graphics/qt/CzcionkiQt.h"
+#include "graphics/qt/PlotnoQt.h"
+#include "graphics/qt/PlotnoWektorowe.h"
 
 namespace travo {
 
@@ -82,8 +85,15 @@ QString PlikObrazuNaglowka(TObrazNaglowka obraz) {
   return {};
 }
 
-TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow)
-    : TUrzadzenieWydrukuObszaru(ObszarDrukarki(drukarka)), drukarka_(drukarka) {
+TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow,
+                                         TRysunkiWydruku rysunki)
+    : TUrzadzenieWydrukuObszaru(ObszarDrukarki(drukarka)),
+      drukarka_(drukarka),
+      // A PDF file keeps vector graphics as they are: sharper at any zoom, and
+      // smaller and faster than compressing images of printer dots. A printer
+      // gets the images it has always printed.
+      wektorowe_(rysunki == TRysunkiWydruku::WedlugUrzadzenia &&
+                 drukarka.outputFormat() == QPrinter::PdfFormat) {
   const QDir katalog(katalogObrazkow);
   for (const TObrazNaglowka o : kObrazy)
     obrazy_[static_cast<std::size_t>(o)].load(katalog.filePath(PlikObrazuNaglowka(o)));
@@ -149,6 +159,7 @@ int TUrzadzenieDrukarki::SzerokoscTekstu(const TCzcionkaStrony& czcionka, const 
 
 void TUrzadzenieDrukarki::Tekst(const TCzcionkaStrony& czcionka, const TProstokatStrony& pole,
                                 const std::string& tekst) {
+  ZakonczRysunek();
   if (!painter_.isActive()) return;
   const TCzcionkaDrukarki& f = Czcionka(czcionka);
   painter_.setFont(f.Czcionka);
@@ -159,27 +170,37 @@ void TUrzadzenieDrukarki::Tekst(const TCzcionkaStrony& czcionka, const TProstoka
 }
 
 void TUrzadzenieDrukarki::Kreska(const TProstokatStrony& pole) {
+  ZakonczRysunek();
   if (!painter_.isActive() || pole.Szerokosc() <= 0 || pole.Wysokosc() <= 0) return;
   // A black fill under a black 1-dot outline of the same box.
   painter_.fillRect(Q(pole), Qt::black);
 }
 
 void TUrzadzenieDrukarki::ObrazNaglowka(TObrazNaglowka obraz, const TProstokatStrony& pole) {
+  ZakonczRysunek();
   const QImage& o = obrazy_[static_cast<std::size_t>(obraz)];
   if (!painter_.isActive() || o.isNull()) return;
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter_.drawImage(Q(pole), o);
 }
 
-TPlotno* TUrzadzenieDrukarki::NowyObrazWydruku(int szerokosc, int wysokosc) {
-  plotno_.reset();
+TPlotno* TUrzadzenieDrukarki::NowyObrazWydruku(const TProstokatStrony& pole) {
+  ZakonczRysunek();
   obrazWydruku_ = QImage();
-  if (szerokosc <= 0 || wysokosc <= 0) return nullptr;
+  rysunekNaStronie_ = false;
+  poleObrazu_ = pole;
+  if (pole.Szerokosc() <= 0 || pole.Wysokosc() <= 0) return nullptr;
+  // Fonts of the drawing are sized at the screen's 96 per inch, as the print module asks.
+  if (wektorowe_) {
+    if (!painter_.isActive()) return nullptr;
+    plotno_ = std::make_unique<TPlotnoWektorowe>(painter_, Q(pole), 96);
+    rysunekNaStronie_ = true;
+    return plotno_.get();
+  }
   try {
-    obrazWydruku_ = QImage(szerokosc, wysokosc, QImage::Format_RGB32);
+    obrazWydruku_ = QImage(pole.Szerokosc(), pole.Wysokosc(), QImage::Format_RGB32);
     if (obrazWydruku_.isNull()) return nullptr;
     obrazWydruku_.fill(Qt::white);
-    // Fonts of the drawing are sized at the screen's 96 per inch, as the print module asks.
     plotno_ = std::make_unique<TPlotnoQt>(obrazWydruku_, 96);
   } catch (const std::bad_alloc&) {
     obrazWydruku_ = QImage();
@@ -188,10 +209,13 @@ TPlotno* TUrzadzenieDrukarki::NowyObrazWydruku(int szerokosc, int wysokosc) {
   return plotno_.get();
 }
 
-bool TUrzadzenieDrukarki::UmiescObrazWydruku(int x, int y) {
-  plotno_.reset();  // the drawing is finished before the image is read
-  if (!painter_.isActive() || obrazWydruku_.isNull()) return false;
-  painter_.drawImage(QRect(x, y, obrazWydruku_.width(), obrazWydruku_.height()), obrazWydruku_);
+bool TUrzadzenieDrukarki::UmiescObrazWydruku() {
+  // The drawing is finished before the image is read.
+  ZakonczRysunek();
+  if (!painter_.isActive()) return false;
+  if (wektorowe_) return std::exchange(rysunekNaStronie_, false);
+  if (obrazWydruku_.isNull()) return false;
+  painter_.drawImage(Q(poleObrazu_), obrazWydruku_);
   return true;
 }
 

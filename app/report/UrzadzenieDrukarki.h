@@ -1,6 +1,8 @@
 // The report's page device on a QPrinter: a real printer or a PDF file, with
 // the printer's resolution and printable area, the page font in the named
-// face and the header pictures from the program's pictures folder.
+// face and the header pictures from the program's pictures folder. A printer
+// gets the drawings as printer-dot images; a PDF file gets them as vector
+// graphics drawn straight onto its pages, at the same coordinates.
 #pragma once
 
 #include <QFont>
@@ -12,12 +14,18 @@
 #include <memory>
 #include <tuple>
 
+#include "graphics/Plotno.h"
 #include "graphics/RaportUrzadzenieObszaru.h"
-#include "graphics/qt/PlotnoQt.h"
 
 class QPrinter;
 
 namespace travo {
+
+// How the report's drawings go onto the pages.
+enum class TRysunkiWydruku {
+  WedlugUrzadzenia,  // vector graphics into a PDF file, printer-dot images on a printer
+  Obrazy,            // printer-dot images whatever the device: what a printer gets
+};
 
 // File names of the header pictures in the pictures folder.
 QString PlikObrazuNaglowka(TObrazNaglowka obraz);
@@ -27,7 +35,8 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
   // Reads the resolution and printable area of `drukarka`, set up by the
   // caller, and the header pictures of `katalogObrazkow` (a missing one is
   // left out of the pages). The printer must outlive the device.
-  TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow);
+  TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow,
+                      TRysunkiWydruku rysunki = TRysunkiWydruku::WedlugUrzadzenia);
   ~TUrzadzenieDrukarki() override;
   TUrzadzenieDrukarki(const TUrzadzenieDrukarki&) = delete;
   TUrzadzenieDrukarki& operator=(const TUrzadzenieDrukarki&) = delete;
@@ -42,13 +51,15 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
              const std::string& tekst) override;
   void Kreska(const TProstokatStrony& pole) override;
   void ObrazNaglowka(TObrazNaglowka obraz, const TProstokatStrony& pole) override;
-  TPlotno* NowyObrazWydruku(int szerokosc, int wysokosc) override;
-  bool UmiescObrazWydruku(int x, int y) override;
+  TPlotno* NowyObrazWydruku(const TProstokatStrony& pole) override;
+  bool UmiescObrazWydruku() override;
 
   // Ends the document; false when the printer reports a failure. Pages not
   // started make no document at all.
   bool ZakonczDokument();
   int LiczbaStron() const { return strony_; }
+  // True when the drawings go onto the pages as vector graphics (a PDF file).
+  bool RysunkiWektorowe() const { return wektorowe_; }
 
  private:
   // A page font: the face at the pixel size whose cell has the asked height,
@@ -60,12 +71,18 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
   };
   const TCzcionkaDrukarki& Czcionka(const TCzcionkaStrony& czcionka);
 
+  // Ends the drawing in progress: its canvas lets the page painter go.
+  void ZakonczRysunek() { plotno_.reset(); }
+
   QPrinter& drukarka_;
   QPainter painter_;
   int strony_ = 0;
+  bool wektorowe_ = false;
   std::array<QImage, 4> obrazy_;
   QImage obrazWydruku_;
-  std::unique_ptr<TPlotnoQt> plotno_;
+  TProstokatStrony poleObrazu_;    // the box of the last drawing
+  bool rysunekNaStronie_ = false;  // a vector drawing is on the page, not yet reported placed
+  std::unique_ptr<TPlotno> plotno_;
   std::map<std::tuple<std::string, int, bool>, TCzcionkaDrukarki> czcionki_;
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "graphics/qt/CzcionkiQt.h"
+#include "graphics/qt/PioroQt.h"
 
 namespace travo {
 
@@ -74,18 +75,8 @@ void TPlotnoQt::UstawPioro(bool zPedzlem) {
   const TUstawienia u{Pioro, Pedzel.Kolor, zPedzlem};
   if (ustawienia_ == u) return;
   ustawienia_ = u;
-  QPen pen(Q(Pioro.Kolor));
-  pen.setWidth(std::max(1, Pioro.Szerokosc));
-  // A thin line leaves out its end pixel (flat cap); thick lines get round
-  // ends like the geometric pens of the classic canvas. At 2 px a square end
-  // covers the same pixels as a round one and spares stroking a curve at both
-  // ends of every short line of a diagram.
-  const bool waska = Pioro.Szerokosc <= 2;
-  pen.setCapStyle(Pioro.Szerokosc <= 1 ? Qt::FlatCap : waska ? Qt::SquareCap : Qt::RoundCap);
-  pen.setJoinStyle(waska ? Qt::MiterJoin : Qt::RoundJoin);
+  painter_.setPen(PioroQt(Pioro));
   const bool kreskaKropka = Pioro.Styl == TStylPiora::KreskaKropka;
-  pen.setStyle(kreskaKropka ? Qt::DashDotLine : Qt::SolidLine);
-  painter_.setPen(pen);
   // The gaps of a broken line take the brush colour.
   painter_.setBackgroundMode(kreskaKropka ? Qt::OpaqueMode : Qt::TransparentMode);
   painter_.setBackground(Q(Pedzel.Kolor));

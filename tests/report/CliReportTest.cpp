@@ -1,8 +1,12 @@
 // travo-cli report run as a program: the PDF it writes read back with
-// pdftotext and pdfimages, its pages and resolution, and its refusals.
+// pdftotext and pdfimages, its pages, its vector drawings and its refusals.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "AplikacjaRaportu.h"
 #include "DlugiRaportTest.h"
@@ -87,12 +91,13 @@ TEST_F(CliReport, LanguageOptionPrintsEveryProgramTextInThatLanguage) {
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   std::string t = Tekst();
   for (const char* tekst : {"TRAVO - SUPPORT MADE OF A MOUNTING RAIL", "Object:", "Author:", "Date:",
-                            "Geometry, loads, reactions", "Supports [mm]:", "( * fixed)", "Point loads:",
-                            "Distributed loads:", "( * permanent)", "Reactions:", "Extreme shear force=",
-                            "Stress check for characteristic loads"})
+                            "Geometry, loads, reactions", "Supports [mm]:", "( * fixed)",
+                            "Point loads:", "Distributed loads:", "( * permanent)",
+                            "Reactions:", "Extreme shear force=", "Stress check for characteristic loads"})
     EXPECT_NE(t.find(tekst), std::string::npos) << tekst << "\n" << t;
   // Only the user's own data may stay Polish.
-  for (const std::string dane : {"inż. Jan Kowalski", "Podpora P-7", "Hala C, estakada rurowa", "DN80 woda lodowa"})
+  for (const std::string dane :
+       {"inż. Jan Kowalski", "Podpora P-7", "Hala C, estakada rurowa", "DN80 woda lodowa"})
     for (std::size_t i; (i = t.find(dane)) != std::string::npos;) t.erase(i, dane.size());
   for (const char* polskie : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Podpory", "Reakcje", "Ekstrem",
                               "Wykres", "Obiekt", "Nazwa", "Data:", "utwierdzenie", "stałe", "PODPORA"})
@@ -157,12 +162,48 @@ TEST_F(CliReport, PageOptionChoosesThePages) {
   EXPECT_NE(zle.Bledy.find("drawings, tables or both"), std::string::npos) << zle.Bledy;
 }
 
-TEST_F(CliReport, DrawingsAreMadeAtThePrinterResolution) {
-  ASSERT_EQ(Raport({"--dpi", "300", "--page", "drawings"}).Kod, 0);
-  // The model drawing is 190 × 85 mm and the diagrams 190 × 55 mm in dots, placed unscaled.
+// In a PDF the drawings are vector graphics: the only images are the four
+// header pictures (each with its transparency mask, stored once for all
+// pages), and every label of the three drawings is real text on the page.
+TEST_F(CliReport, DrawingsAreVectorGraphicsWithTheirLabelsAsText) {
+  const std::string opisy = k.Plik("opisy.json");
+  ASSERT_EQ(Raport({"--dpi", "300", "--labels", opisy}).Kod, 0);
+  ASSERT_EQ(Strony(), 2);
   const std::string obrazy = WyjsciePolecenia("pdfimages -list " + Cytat(pdf) + " 2>/dev/null");
-  EXPECT_TRUE(Pasuje(obrazy, " 2244 +1004 +rgb .* 300 +300 ")) << obrazy;
-  EXPECT_TRUE(Pasuje(obrazy, " 2244 +650 +rgb .* 300 +300 ")) << obrazy;
+  std::set<std::pair<int, int>> rozmiary;
+  int obrazyStrony1 = 0;
+  std::istringstream wiersze(obrazy);
+  for (std::string w; std::getline(wiersze, w);) {
+    std::istringstream pola(w);
+    int strona = 0, numer = 0, szerokosc = 0, wysokosc = 0;
+    std::string rodzaj;
+    if (!(pola >> strona >> numer >> rodzaj >> szerokosc >> wysokosc) || rodzaj != "image") continue;
+    rozmiary.insert({szerokosc, wysokosc});
+    obrazyStrony1 += strona == 1;
+  }
+  EXPECT_EQ(obrazyStrony1, 4) << obrazy;
+  EXPECT_EQ(rozmiary, (std::set<std::pair<int, int>>{{1139, 316}, {1591, 439}, {458, 1582}, {691, 33}}))
+      << obrazy;
+
+  // The labels the report lists, found in the text of the drawings page, the
+  // turned reaction labels included.
+  std::string tekst = Tekst();
+  tekst = tekst.substr(0, tekst.find('\f'));
+  std::string bezOdstepow;
+  for (char c : tekst)
+    if (!std::isspace(static_cast<unsigned char>(c))) bezOdstepow += c;
+  std::ifstream plikOpisow(opisy);
+  const std::string json((std::istreambuf_iterator<char>(plikOpisow)), std::istreambuf_iterator<char>());
+  const std::regex wzor("\"text\": *\"([^\"]*)\"");
+  int opisow = 0;
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), wzor); it != std::sregex_iterator(); ++it) {
+    ++opisow;
+    EXPECT_NE(bezOdstepow.find((*it)[1].str()), std::string::npos) << (*it)[1].str() << "\n" << tekst;
+  }
+  // Dimensions, loads, reactions and the values of both diagrams.
+  EXPECT_GE(opisow, 12) << json;
+  for (const char* opis : {"1500", "R=", "MPa", "mm", "l/"})
+    EXPECT_NE(bezOdstepow.find(opis), std::string::npos) << opis << "\n" << tekst;
 
   const TWynikProgramu zle = Raport({"--dpi", "20000"});
   EXPECT_EQ(zle.Kod, 2);

@@ -1,11 +1,16 @@
 // The Qt back end: the page font's cell height on a printer, the PDF path
-// that never leaves a half-written file, and the window's print command with
+// that never leaves a half-written file, the drawings as images for a printer
+// and as vector graphics for a PDF, and the window's print command with
 // its dialogs driven by the test.
 #include <QPrinter>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "AplikacjaRaportu.h"
 #include "RaportTestowy.h"
 #include "app/report/UrzadzenieDrukarki.h"
+#include "graphics/qt/CzcionkiQt.h"
 #include "tests/cli/Program.h"
 
 namespace travo::testy {
@@ -93,6 +98,56 @@ TEST_F(DrukowanieQt, MissingHeaderPicturesAreLeftOut) {
             TWynikWydruku::Wydrukowano);
   EXPECT_EQ(obrazy().find(" 1139 "), std::string::npos) << obrazy();
   EXPECT_EQ(LiczbaStron(plik), 1);
+}
+
+// A printer gets the drawings as images of its own dots, placed unscaled (the
+// path kept for real printers, forced here onto a PDF file); a PDF file gets
+// none: the drawings are drawn onto its pages.
+TEST_F(DrukowanieQt, APrinterGetsTheDrawingsAsImagesOfItsDots) {
+  if (!SaNarzedziaPdf()) GTEST_SKIP() << "poppler-utils not installed";
+  TKatalogRoboczy k("raport_obrazy");
+  ASSERT_EQ(Analizuj(BelkaProsta()), TWynikAktualizacji::RysujWyniki);
+  dane.DrukujTabele = false;
+  ASSERT_TRUE(ZarejestrujCzcionkiTahoma());
+  // Every label of the three drawings as text, box and reference corner.
+  auto opisy = [](const std::vector<TOpisyObrazu>& rysunki) {
+    std::vector<std::tuple<std::string, std::string, int, int, int, int, int, int>> w;
+    for (const TOpisyObrazu& r : rysunki)
+      for (const TOpisUmieszczony& o : r.Opisy)
+        w.emplace_back(r.Nazwa, o.Tekst, o.Pole.x1, o.Pole.y1, o.Pole.x2, o.Pole.y2, o.Odniesienie.x,
+                       o.Odniesienie.y);
+    return w;
+  };
+  std::vector<TOpisyObrazu> dziennik;
+  modul.DziennikOpisow = &dziennik;
+  auto obrazy = [&](TRysunkiWydruku rysunki, bool wektorowe) {
+    const std::string plik = k.Plik(wektorowe ? "wektory.pdf" : "obrazy.pdf");
+    dziennik.clear();
+    {
+      QPrinter drukarka(QPrinter::HighResolution);
+      drukarka.setOutputFormat(QPrinter::PdfFormat);
+      drukarka.setOutputFileName(QString::fromStdString(plik));
+      drukarka.setResolution(300);
+      TUrzadzenieDrukarki u(drukarka, QString::fromStdString(k.Plik("none")), rysunki);
+      EXPECT_EQ(u.RysunkiWektorowe(), wektorowe);
+      TRaport raport(u, modul, dane, zasobnik);
+      EXPECT_TRUE(raport.DrukujRaport());
+      EXPECT_TRUE(u.ZakonczDokument());
+    }
+    return WyjsciePolecenia("pdfimages -list " + Cytat(plik) + " 2>/dev/null");
+  };
+  // 190 × 85 mm and twice 190 × 55 mm at 300 dpi.
+  const std::string drukarki = obrazy(TRysunkiWydruku::Obrazy, false);
+  EXPECT_NE(drukarki.find(" 2244  1004 "), std::string::npos) << drukarki;
+  EXPECT_NE(drukarki.find(" 2244   650 "), std::string::npos) << drukarki;
+  const auto opisyDrukarki = opisy(dziennik);
+  const std::string pdf = obrazy(TRysunkiWydruku::WedlugUrzadzenia, true);
+  EXPECT_EQ(pdf.find(" 2244 "), std::string::npos) << pdf;
+  // The same geometry: the texts measured on the page lay the labels out as on the images.
+  EXPECT_EQ(dziennik.size(), 3u);
+  EXPECT_FALSE(opisyDrukarki.empty());
+  EXPECT_EQ(opisy(dziennik), opisyDrukarki);
+  modul.DziennikOpisow = nullptr;
 }
 
 TEST_F(DrukowanieQt, WindowCommandShowsItsMessagesAndHonoursCancel) {
