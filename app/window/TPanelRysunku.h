@@ -13,6 +13,8 @@ inline constexpr QRgb kKolorKlucza = 0xFF800080;
 
 // The picture with every pixel of the key colour made fully transparent.
 QImage PrzezroczystyKolorKlucza(const QImage& obraz, QRgb klucz = kKolorKlucza);
+// The same into `wynik`, reusing its memory when it has the picture's size.
+void PrzezroczystyKolorKlucza(const QImage& obraz, QImage& wynik, QRgb klucz = kKolorKlucza);
 
 class TPanelRysunku : public QWidget {
   Q_OBJECT
