@@ -71,6 +71,7 @@ TRekordBazyDanych Profil(int numer, double J, double masa) {
 struct TWejscie {
   TArkuszeWejsciowe arkusze;
   TRekordBazyDanych profil;
+  TOpcjeObliczen opcjeWyboru;  // the rule of the variable loads for the profile search
 };
 
 TWejscie Wczytaj(std::string_view tekst) {
@@ -88,8 +89,11 @@ TWejscie Wczytaj(std::string_view tekst) {
     return k < pierwszy.size() ? std::string(pierwszy[k]) : std::string();
   };
   a.StringGridDlugoscBelki.UstawKomorke(1, 0, komorka(0));
-  const int numer = ((LiczbaCalkowita(komorka(1)) % 4) + 4) % 4;
-  we.profil = Profil(numer, WartoscPola(komorka(2)), WartoscPola(komorka(3)));
+  // The profile number: 0–3 the rail, 4–7 the same with the variable loads
+  // one by one in the profile search.
+  const int numer = ((LiczbaCalkowita(komorka(1)) % 8) + 8) % 8;
+  we.profil = Profil(numer % 4, WartoscPola(komorka(2)), WartoscPola(komorka(3)));
+  we.opcjeWyboru.ObciazeniaZmienneNiezalezne = numer >= 4;
 
   size_t tabela = 0;
   for (size_t w = 1; w < wiersze.size() && tabela < 3; ++w) {
@@ -357,8 +361,16 @@ bool TeSameWyniki(const TWynikiOceny& a, const TWynikiOceny& b) {
 // its limits, must end exactly where evaluating every ticked profile in turn
 // ends: the same profile, flags and every value of the node table. (The
 // search passes over profiles that certainly fail without analysing them.)
-void SprawdzWybor(const TAnalizaDanychArkuszy& m, const TRekordBazyDanych& profil,
-                  const TWynikiOceny& ocena) {
+// `ocena` is the fuzzed profile's evaluation with the variable loads
+// together; with them one by one the limits come from an evaluation with that rule.
+void SprawdzWybor(const TAnalizaDanychArkuszy& m, const TRekordBazyDanych& profil, TWynikiOceny ocena,
+                  const TOpcjeObliczen& opcje) {
+  if (opcje.ObciazeniaZmienneNiezalezne) {
+    TObliczenia o;
+    bool nap = false, ugi = false;
+    OcenProfil(o, m, profil, kGranicaUgiecia, nap, ugi, opcje);
+    ocena = o.Wyniki;
+  }
   TListaProfili lista{{Profil(0, 0, 0), true}, {profil, true}};
   TRekordBazyDanych naNaprezeniu = profil, naUgieciu = profil, bezWskaznika = profil;
   naNaprezeniu.MaxNapr_kPa = ocena.MaxNaprezenieObl;
@@ -371,11 +383,11 @@ void SprawdzWybor(const TAnalizaDanychArkuszy& m, const TRekordBazyDanych& profi
   TWynikWyboru wzor;
   TRekordBazyDanych szynaWzoru = lista.front().Profil;
   szynaWzoru.WskaznikWx_m3 = 0;
-  OcenProfil(kolejno, m, szynaWzoru, kGranicaUgiecia, wzor.NaprezeniaOk, wzor.UgieciaOk);
+  OcenProfil(kolejno, m, szynaWzoru, kGranicaUgiecia, wzor.NaprezeniaOk, wzor.UgieciaOk, opcje);
   for (size_t i = 0; i < lista.size(); ++i) {
     wzor.BrakZaznaczonych = false;
     szynaWzoru = lista[i].Profil;
-    if (OcenProfil(kolejno, m, szynaWzoru, kGranicaUgiecia, wzor.NaprezeniaOk, wzor.UgieciaOk)) {
+    if (OcenProfil(kolejno, m, szynaWzoru, kGranicaUgiecia, wzor.NaprezeniaOk, wzor.UgieciaOk, opcje)) {
       wzor.Znaleziony = true;
       wzor.Indeks = static_cast<int>(i);
       break;
@@ -385,7 +397,7 @@ void SprawdzWybor(const TAnalizaDanychArkuszy& m, const TRekordBazyDanych& profi
   TObliczenia obl;
   TRekordBazyDanych szyna;
   bool bezOdswiezania = false;
-  const TWynikWyboru w = WybierzProfil(obl, m, lista, szyna, bezOdswiezania);
+  const TWynikWyboru w = WybierzProfil(obl, m, lista, szyna, bezOdswiezania, {}, opcje);
   TRAVO_WYMAGAJ(w.Znaleziony == wzor.Znaleziony && w.Indeks == wzor.Indeks);
   TRAVO_WYMAGAJ(w.NaprezeniaOk == wzor.NaprezeniaOk && w.UgieciaOk == wzor.UgieciaOk);
   TRAVO_WYMAGAJ(szyna.NazwaProfila == szynaWzoru.NazwaProfila &&
@@ -426,6 +438,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
                 1e-9 * we.profil.Masa_N_m * L / 1000);
   SprawdzWezly(obl, model);
   SprawdzRownowage(obl, model, obl.Wyniki.CiezarCalkowityBelki);
-  SprawdzWybor(model, we.profil, obl.Wyniki);
+  SprawdzWybor(model, we.profil, obl.Wyniki, we.opcjeWyboru);
   return 0;
 }
