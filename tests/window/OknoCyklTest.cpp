@@ -360,14 +360,28 @@ TEST_F(Cykl, TheWindowKeepsItsLeastSize) {
 
 TEST(KolorKlucza, OnlyThePurpleKeyBecomesTransparent) {
   Aplikacja();
-  QImage obraz(3, 1, QImage::Format_RGB32);
-  obraz.setPixel(0, 0, qRgb(128, 0, 128));
-  obraz.setPixel(1, 0, qRgb(128, 0, 129));
-  obraz.setPixel(2, 0, qRgb(0, 0, 0));
-  const QImage w = PrzezroczystyKolorKlucza(obraz);
-  EXPECT_EQ(qAlpha(w.pixel(0, 0)), 0);
-  EXPECT_EQ(w.pixel(1, 0), qRgb(128, 0, 129));
-  EXPECT_EQ(w.pixel(2, 0), qRgb(0, 0, 0));
+  // Rows of 3 and 11 pixels: pixels in groups of four and the rest after them.
+  for (const int szerokosc : {3, 11}) {
+    SCOPED_TRACE(szerokosc);
+    QImage obraz(szerokosc, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < szerokosc; ++x) {
+        const int k = (x + y) % 3;
+        obraz.setPixel(x, y, k == 0 ? qRgb(128, 0, 128) : k == 1 ? qRgb(128, 0, 129) : qRgb(0, 0, 0));
+      }
+    QImage w = PrzezroczystyKolorKlucza(obraz);
+    for (int powtorka = 0; powtorka < 2; ++powtorka) {  // a new picture, then written over
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < szerokosc; ++x) {
+          const int k = (x + y) % 3;
+          if (k == 0)
+            EXPECT_EQ(w.pixel(x, y), 0u) << x << "," << y;
+          else
+            EXPECT_EQ(w.pixel(x, y), obraz.pixel(x, y)) << x << "," << y;
+        }
+      PrzezroczystyKolorKlucza(obraz, w);
+    }
+  }
 }
 
 }  // namespace
