@@ -20,6 +20,7 @@ bool TElementRamy::Utworz(double x1, double y1, double x2, double y2, double E, 
   k36 = 2.0 * EJ / L;
   c = (x2 - x1) / L;
   s = (y2 - y1) / L;
+  this->L = L;
   return true;
 }
 

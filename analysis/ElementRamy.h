@@ -14,6 +14,7 @@ struct TElementRamy {
   double k36 = 0;   // 2EJ/L
   double c = 1;     // direction cosines of the axis from node 1 to node 2
   double s = 0;
+  double L = 0;  // length
 
   // The element from (x1, y1) to (x2, y2) of modulus E, area A and second
   // moment J. False for a zero or non-finite length.

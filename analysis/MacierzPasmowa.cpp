@@ -243,6 +243,28 @@ constexpr auto WierszeEliminacjiIPodstawienia(std::index_sequence<k...>) {
   return std::array<void (*)(double*, double*, double*), sizeof...(k)>{&EliminujIPodstawWiersz<2 * k>...};
 }
 
+// The forward step of one free row of band width 6 with coupling pattern S on
+// both right-hand sides, as PodstawWPrzodSprzezone takes it.
+template <unsigned S>
+void PodstawWPrzodWiersz(const double* w, double* __restrict x, double* __restrict y) {
+  const double xi = x[0];
+  const double yi = y[0];
+  const TPara q = TPara{xi, yi} / TPara{w[0], w[0]};
+  x[0] = q[0];
+  y[0] = q[1];
+#pragma GCC unroll 8
+  for (int j = 1; j < 6; ++j) {
+    if (!(S >> j & 1)) continue;
+    x[j] -= xi * w[j];
+    y[j] -= yi * w[j];
+  }
+}
+
+template <std::size_t... k>
+constexpr auto WierszeWPrzod(std::index_sequence<k...>) {
+  return std::array<void (*)(const double*, double*, double*), sizeof...(k)>{&PodstawWPrzodWiersz<2 * k>...};
+}
+
 // The backward step of one row of band width 6 with coupling pattern S.
 template <unsigned S>
 void PodstawWsteczWiersz(const double* w, double* __restrict x, double* __restrict y) {
@@ -341,7 +363,16 @@ void TMacierzPasmowa::Rozwiaz(double* x) const {
 }
 
 void TMacierzPasmowa::Rozwiaz(double* x, double* y) const {
-  if (bw_ == 6) return PodstawSprzezone<6, true>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, y);
+  if (bw_ == 6) {
+    // Each row's pattern selects its unrolled step, as in the elimination.
+    static constexpr auto kWiersze = WierszeWPrzod(std::make_index_sequence<32>{});
+    const double* a = a_.data();
+    for (int i = 1; i <= n_; ++i) {
+      if (wiezy_[static_cast<std::size_t>(i)]) continue;
+      kWiersze[sprzezenia_[static_cast<std::size_t>(i)] >> 1](a + std::int64_t(i - 1) * 6 + 1, x + i, y + i);
+    }
+    return PodstawWstecz(x, y, n_ - 1, 1);
+  }
   if (bw_ <= kMaxPasmoBitowe)
     return PodstawSprzezone<0, true>(a_.data(), wiezy_.data(), sprzezenia_.data(), n_, bw_, x, y);
   PodstawPasmo(a_.data(), wiezy_.data(), nastepnyWiez_.data(), n_, bw_, x);

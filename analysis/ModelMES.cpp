@@ -366,10 +366,10 @@ bool TModelMES::WymiarujDrugi(TPrzypadekMES& drugi) {
   return true;
 }
 
-// The elimination carries both forward substitutions along, and the backward
-// substitution hands over each solved node so that the end forces of the
-// element above it are worked out at once. The numbers are those of Rozloz,
-// Rozwiaz and SilyWElementach one after the other.
+// The elimination carries both forward substitutions along; the backward
+// substitutions run side by side, and both cases are refined together
+// (ModelMESDoprecyzowanie.cpp). The numbers are those of Oblicz followed by
+// ObliczPonownie with drugi's loads.
 TModelMES::TWynikDwoch TModelMES::Oblicz(TPrzypadekMES& drugi) {
   TWynikDwoch wynik;
   const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
@@ -382,7 +382,7 @@ TModelMES::TWynikDwoch TModelMES::Oblicz(TPrzypadekMES& drugi) {
     }
     Rozlozona = true;
     if (!WymiarujDrugi(drugi)) return wynik;
-    WyzerujWyniki({drugi.Przemieszczenia, drugi.Reakcje, drugi.N, drugi.T, drugi.M1, drugi.M2});
+    WyzerujWyniki(Tablice(drugi));
     wynik.pierwszy = Rozwiaz();
     return wynik;
   }
@@ -405,11 +405,9 @@ TModelMES::TWynikDwoch TModelMES::Oblicz(TPrzypadekMES& drugi) {
   Rozlozona = true;
   if (!WymiarujDrugi(drugi)) return wynik;
   drugi.Przemieszczenia.swap(drugiX_);
-  const TTabliceWynikow w1 = WlasneWyniki();
-  const TTabliceWynikow w2{drugi.Przemieszczenia, drugi.Reakcje, drugi.N, drugi.T, drugi.M1, drugi.M2};
-  PodstawWsteczZSilami(w1, w2);
-  wynik.pierwszy = ZakonczPrzypadek(w1);
-  wynik.drugi = ZakonczPrzypadek(w2);
+  K.PodstawWstecz(Przemieszczenia.data(), drugi.Przemieszczenia.data(), 3 * LiczbaWezlow - 1, 1);
+  const TTabliceWynikow w2 = Tablice(drugi);
+  WynikiPrzypadkow(WlasneWyniki(), &w2, wynik.pierwszy, wynik.drugi);
   return wynik;
 }
 
@@ -417,22 +415,6 @@ bool TModelMES::AgregujRozlozIPodstaw(double* x, double* y) {
   Agreguj();
   ZglosPrzepelnienie(K.Przygotuj());
   return K.RozlozIPodstawWPrzod(x, y);
-}
-
-// Backward substitution of both cases, then their end forces; along a chain
-// node by node from the far end, each element as soon as both its nodes are solved.
-void TModelMES::PodstawWsteczZSilami(const TTabliceWynikow& w1, const TTabliceWynikow& w2) {
-  double* x1 = w1.x.data();
-  double* x2 = w2.x.data();
-  if (!lancuch_) {
-    K.PodstawWstecz(x1, x2, 3 * LiczbaWezlow - 1, 1);
-    SilyWElementach(w1, &w2);
-    return;
-  }
-  for (int k = LiczbaWezlow; k >= 1; --k) {
-    K.PodstawWstecz(x1, x2, 3 * k, 3 * k - 2);
-    if (k <= LiczbaElementow) SilyElementu(k, w1, w2);
-  }
 }
 
 bool TModelMES::Przyjmij(TPrzypadekMES& drugi) {
@@ -483,8 +465,9 @@ bool TModelMES::Rozwiaz() {
 // End forces and reactions from the displacements in w.x; a case whose
 // results are not finite is left with zeros rather than infinities.
 bool TModelMES::Wyniki(const TTabliceWynikow& w) {
-  SilyWElementach(w);
-  return ZakonczPrzypadek(w);
+  bool wynik = false, brak = false;
+  WynikiPrzypadkow(w, nullptr, wynik, brak);
+  return wynik;
 }
 
 // Reactions after the end forces; a case whose results are not finite is left

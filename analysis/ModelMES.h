@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/MacierzPasmowa.h"
+#include "analysis/MacierzPasmowaRozszerzona.h"
 #include "analysis/TypyElementow.h"
 
 namespace travo {
@@ -146,7 +147,7 @@ class TModelMES {
     int r1, r2, typ;
   };
 
-  // The result tables of one load case: the model's own or a second case's.
+  // The result tables of one load case, the model's own or a second case's, and its loads.
   struct TTabliceWynikow {
     std::vector<double>& x;  // loads on entry, displacements after the solve
     std::vector<double>& R;
@@ -154,8 +155,9 @@ class TModelMES {
     std::vector<double>& T;
     std::vector<double>& M1;
     std::vector<double>& M2;
+    const std::vector<double>& F;
   };
-  TTabliceWynikow WlasneWyniki() { return {Przemieszczenia, Reakcje, N, T, M1, M2}; }
+  TTabliceWynikow WlasneWyniki() { return {Przemieszczenia, Reakcje, N, T, M1, M2, Obciazenia}; }
 
   void Wyczysc();
   void ZapomnijRozwiazanie();
@@ -179,13 +181,24 @@ class TModelMES {
   bool Rozwiaz();
   bool WymiarujDrugi(TPrzypadekMES& drugi);
   static TTabliceWynikow Tablice(TPrzypadekMES& p) {
-    return {p.Przemieszczenia, p.Reakcje, p.N, p.T, p.M1, p.M2};
+    return {p.Przemieszczenia, p.Reakcje, p.N, p.T, p.M1, p.M2, p.Obciazenia};
   }
   bool RozwiazPare(TPrzypadekMES& p1, TPrzypadekMES* p2);
-  void PodstawWsteczZSilami(const TTabliceWynikow& w1, const TTabliceWynikow& w2);
   void SilyElementu(int e, const TTabliceWynikow& w1, const TTabliceWynikow& w2) const;
   bool Wyniki(const TTabliceWynikow& w);
+  void WynikiPrzypadkow(const TTabliceWynikow& w1, const TTabliceWynikow* w2, bool& pierwszy, bool& drugi);
   bool ZakonczPrzypadek(const TTabliceWynikow& w);
+  bool Doprecyzowalny(const TTabliceWynikow& w) const;
+  void Doprecyzuj(const TTabliceWynikow* const* w, int ile);
+  bool RozlozRozszerzona();
+  bool ZnajdzBezSztywnosci();
+  struct TSkale;
+  template <typename R>
+  void SilyDokladne(const TTabliceWynikow& w, const double* u, std::vector<double>& g, bool dodaj,
+                    TSkale& skale) const;
+  bool LancuchWzdluzX() const;
+  template <typename R, bool Dodaj>
+  bool SilyLancucha(const TTabliceWynikow& w, const double* u, double* g, TSkale& skale) const;
   void SilyWElementach(const TTabliceWynikow& w1, const TTabliceWynikow* w2 = nullptr) const;
   void ObliczReakcje(const TTabliceWynikow& w) const;
   bool WynikiSkonczone(const TTabliceWynikow& w) const;
@@ -196,6 +209,13 @@ class TModelMES {
   std::vector<TElementModelu> elementy_;  // [1..elements] of the factorised structure
   std::vector<int> utwierdzone_;          // restrained equations, increasing
   std::vector<double> drugiX_;            // the second case while it is being reduced
+  // Refinement of up to two cases at once: the nodal forces of the elements,
+  // and the residual (then the correction solved from it).
+  std::vector<double> sily_[2], reszta_[2];
+  bool skonczone_[2] = {false, false};  // every result of the refined case is finite
+  TMacierzPasmowaRozszerzona KR_;  // the extended factorisation, when the double one converges too slowly
+  std::vector<int>
+      bezSztywnosci_;  // free equations no element stiffens (the elimination gives them a unit diagonal)
 
   // The structure of the last analysis, kept so that the same frame with
   // other material constants (a beam evaluated profile after profile) skips

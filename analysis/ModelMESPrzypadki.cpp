@@ -61,9 +61,8 @@ bool TModelMES::RozwiazPare(TPrzypadekMES& p1, TPrzypadekMES* p2) {
   std::copy(p2->Obciazenia.begin(), p2->Obciazenia.end(), p2->Przemieszczenia.begin());
   K.Rozwiaz(p1.Przemieszczenia.data(), p2->Przemieszczenia.data());
   const TTabliceWynikow w2 = Tablice(*p2);
-  SilyWElementach(w1, &w2);
-  const bool pierwszy = ZakonczPrzypadek(w1);
-  const bool drugi = ZakonczPrzypadek(w2);
+  bool pierwszy = false, drugi = false;
+  WynikiPrzypadkow(w1, &w2, pierwszy, drugi);
   return pierwszy && drugi;
 }
 

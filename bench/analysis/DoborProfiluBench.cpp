@@ -23,6 +23,21 @@ void BM_OcenProfil16m(benchmark::State& state) {
 }
 BENCHMARK(BM_OcenProfil16m)->Unit(benchmark::kMicrosecond);
 
+// The typical beam: a 1.2 m pipe rack on two pinned supports carrying three
+// pipes, each a permanent and a variable load (129 nodes).
+void BM_OcenProfil1200(benchmark::State& state) {
+  TAnalizaDanychArkuszy m;
+  m.DlugoscBelki = 1200;
+  m.TabPodpor = {{0, false}, {1200, false}};
+  m.TabObcSkupionych = {{250, 1450, true}, {250, 600, false}, {600, 980, true},
+                        {600, 400, false}, {950, 520, true},  {950, 200, false}};
+  TObliczenia o;
+  bool nap = false, ugi = false;
+  for (auto _ : state) benchmark::DoNotOptimize(OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi));
+  state.counters["wezly"] = o.LiczbaWezlowObl;
+}
+BENCHMARK(BM_OcenProfil1200)->Unit(benchmark::kMicrosecond);
+
 // The node table alone, and the checks after the analysis: the parts that do not solve.
 void BM_GenerujTabObl16m(benchmark::State& state) {
   const TAnalizaDanychArkuszy m = Belka16m(1);

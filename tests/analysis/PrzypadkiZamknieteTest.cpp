@@ -17,10 +17,10 @@ constexpr double EJ = E * J;  // 2050 N·m²
 constexpr double P = 1000;    // [N]
 
 // Point loads are exact at the nodes of a frame model; what is left is
-// round-off, magnified by the 1 mm elements beside supports and loads: their
-// bending stiffness exceeds the beam's by about (L / 1 mm)³, which costs some
-// 7 of the 16 digits on a 1 m beam.
-constexpr double kTolSkupione = 1e-6;
+// round-off, which the 1 mm elements beside supports and loads would magnify
+// by about (L / 1 mm)³ (some 7 of the 16 digits on a 1 m beam) were the
+// solution not refined.
+constexpr double kTolSkupione = 1e-9;
 
 // Closed form of one beam; x in metres.
 struct TRozwiazanie {

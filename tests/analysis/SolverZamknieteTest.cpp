@@ -102,9 +102,9 @@ TEST(SolverZamkniete, DlugaBelkaPonadDawnaPojemnosc) {
   ASSERT_TRUE(m.Oblicz());
   EXPECT_EQ(m.SzerokoscPasma, 6);
   // A 16 m span of 10 mm elements is badly conditioned (stiffness terms ~1e10
-  // times displacements of tens of metres give forces of hundreds of newtons),
-  // so round-off allows a few parts in 1e5 here.
-  const double tol = 1e-4;
+  // times displacements of tens of metres give forces of hundreds of newtons);
+  // the refined solution is exact all the same.
+  const double tol = 1e-9;
   const double w = P * Ld * Ld * Ld / (48 * EJ);
   EXPECT_NEAR(m.Przemieszczenia[Uy(ne / 2 + 1)] / -w, 1.0, tol);
   EXPECT_NEAR(m.Reakcje[Uy(1)], P / 2, tol * P);
