@@ -31,9 +31,15 @@ inline std::string ZapiszPlik(const std::string& nazwa, std::string_view bajty) 
   return sciezka;
 }
 
+// In one read of the file's size: the harnesses read their file several times per input.
 inline std::string CzytajPlikCaly(const std::string& sciezka) {
-  std::ifstream plik(sciezka, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>());
+  std::ifstream plik(sciezka, std::ios::binary | std::ios::ate);
+  if (!plik) return {};
+  std::string bajty(static_cast<size_t>(plik.tellg()), '\0');
+  plik.seekg(0);
+  plik.read(bajty.data(), static_cast<std::streamsize>(bajty.size()));
+  if (!plik) std::abort();
+  return bajty;
 }
 
 }  // namespace travo::fuzz

@@ -73,6 +73,12 @@ TProjekt JakZapisany(const TProjekt& p) {
   return wynik;
 }
 
+// Inputs up to this size (three times the largest project of the fixtures,
+// one a word processor wrote) are also read by the checking receiver and, when
+// RTF, by the plain-text path; larger ones, there to let time and memory grow,
+// are read once, in half the time.
+constexpr size_t kRozmiarSprawdzanyDwakroc = 16384;
+
 // Table rows and description lines up to which a project takes the round trip.
 constexpr size_t kWierszyPodrozy = 300;
 
@@ -88,14 +94,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   using namespace travo;
   const std::string_view bajty(reinterpret_cast<const char*>(dane), rozmiar);
 
-  TOdbiorcaSprawdzajacy odbiorca;
-  TNaglowekRtf naglowek;
-  TRAVO_WYMAGAJ(CzytajRtf(bajty, odbiorca, &naglowek) == JestRtf(bajty));
+  // The reader's own promises about runs of text, and the plain-text path on
+  // bytes that are RTF, on inputs of a project's size. Larger inputs are here
+  // for the time and memory of reading: they are read once, below.
+  const bool jestRtf = JestRtf(bajty);
+  if (rozmiar <= kRozmiarSprawdzanyDwakroc) {
+    TOdbiorcaSprawdzajacy odbiorca;
+    TNaglowekRtf naglowek;
+    TRAVO_WYMAGAJ(CzytajRtf(bajty, odbiorca, &naglowek) == jestRtf);
+    if (jestRtf) TRAVO_WYMAGAJ(PoprawnyUtf8(TekstZwykly(bajty)));
+  }
 
-  // Both paths of the reader always give UTF-8 text.
+  // Both paths of the reader always give UTF-8 text (the plain path is this
+  // text itself when the bytes are not RTF).
   const std::string tekst = TekstDokumentu(bajty);
   TRAVO_WYMAGAJ(PoprawnyUtf8(tekst));
-  TRAVO_WYMAGAJ(PoprawnyUtf8(TekstZwykly(bajty)));
 
   TProjekt projekt = Poprzedni();
   TUwagiOdczytu uwagi;

@@ -31,23 +31,28 @@ bool CaleRekordy(const std::string& bajty) {
   return bajty.size() % kRozmiarRekordu == 0;
 }
 
-void SprawdzTablice(const TJezyk& j, size_t rekordy) {
+// Entries from `sprawdzone` on are checked; the earlier ones come from the
+// same records as in a reading before (the file only ever grows by whole
+// records appended, which the lookups check), and a record is decoded on its own.
+void SprawdzTablice(const TJezyk& j, size_t rekordy, size_t& sprawdzone) {
   TRAVO_WYMAGAJ(j.TabTlumaczen.size() == rekordy);
-  for (const auto& t : j.TabTlumaczen) {
+  for (size_t i = sprawdzone; i < rekordy; ++i) {
+    const auto& t = j.TabTlumaczen[i];
     TRAVO_WYMAGAJ(t.Key.size() <= kDlugoscKlucza);
     TRAVO_WYMAGAJ(PoprawnyUtf8(t.Trn) && Utf8DoUtf16(t.Trn).size() <= kDlugoscTlumaczenia);
   }
+  sprawdzone = rekordy;
 }
 
 // One lookup on the file at `sciezka`, whose bytes are `przed`: a key the
 // table lacks is appended exactly once (to a file of whole records), and a
 // second lookup after reloading finds it with an empty translation.
-void SprawdzTlumaczenie(const std::string& sciezka, const std::string& tekst) {
+void SprawdzTlumaczenie(const std::string& sciezka, const std::string& tekst, size_t& sprawdzone) {
   TJezyk j;
   j.PrefiksKomentarza = "TRAVO; ";
   const std::string przed = fuzz::CzytajPlikCaly(sciezka);
   TRAVO_WYMAGAJ(j.WczytajSlownik(sciezka) == CaleRekordy(przed));
-  SprawdzTablice(j, LiczbaRekordow(przed));
+  SprawdzTablice(j, LiczbaRekordow(przed), sprawdzone);
   const TWynikTlumaczenia w = j.Przetlumacz(tekst, "Fuzz");
   TRAVO_WYMAGAJ(PoprawnyUtf8(w.Tekst));
   const std::string po = fuzz::CzytajPlikCaly(sciezka);
@@ -80,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   std::vector<std::string> teksty(std::begin(kTeksty), std::end(kTeksty));
   for (size_t i = 0; i < rekordy.size() && i < 4; ++i) teksty.push_back(Utf16DoUtf8(rekordy[i].Tlumaczenie));
   teksty.push_back(bajty.substr(0, 100));
-  for (const auto& t : teksty) SprawdzTlumaczenie(sciezka, t);
+  size_t sprawdzone = 0;
+  for (const auto& t : teksty) SprawdzTlumaczenie(sciezka, t, sprawdzone);
 
   // A record appended by hand: the file grows by one whole record or not at all.
   const std::string przed = fuzz::CzytajPlikCaly(sciezka);
