@@ -196,13 +196,19 @@ constexpr std::size_t kOplacalnePrzesiewanie = 3;
 // not such an evaluation: a profile out of the ordinary, whose evaluation may
 // stop early and leave earlier values standing, or the end of the search.
 // Should an evaluation of an ordinary profile stop early all the same, it
-// gives up with false and the caller runs the rule as it stands.
+// gives up with false and the caller runs the rule as it stands. For the same
+// reason the dry run is left out when the first ticked profile is an ordinary
+// one: its whole evaluation writes every value the dry run would have left;
+// should it stop early, the dry run and that evaluation are made after all.
 bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model, const TListaProfili& lista,
                            TRekordBazyDanych& ParametrySzyny, const bool& BezOdswiezania,
                            const std::function<void()>& przetworzZdarzenia, const TOpcjeObliczen& opcje,
                            TOcenyWyboru* oceny, TWynikWyboru& wynik) {
   wynik = TWynikWyboru{};
-  SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
+  std::size_t pierwszy = 0;
+  while (pierwszy < lista.size() && !lista[pierwszy].Zaznaczony) ++pierwszy;
+  bool suchyZalegly = pierwszy < lista.size() && TPrzesiewanieProfili::ProfilZwykly(lista[pierwszy].Profil);
+  if (!suchyZalegly) SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
   const double x = opcje.GranicaUgiecia;
   TPrzesiewanieProfili& sito = obl.Przesiewanie();
   bool sitoGotowe = false, sitoMozliwe = true;
@@ -212,8 +218,14 @@ bool WybierzZPrzesiewaniem(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   // fails, -1 when it stopped early with profiles passed over before it.
   const auto ocen = [&](std::size_t i) {
     bool kompletna = false;
-    const bool zgodny =
-        Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    bool zgodny = Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    if (suchyZalegly && !kompletna) {
+      const TRekordBazyDanych profil = ParametrySzyny;
+      SuchyPrzebieg(obl, model, lista, ParametrySzyny, wynik, opcje);
+      ParametrySzyny = profil;
+      zgodny = Ocen(obl, model, ParametrySzyny, x, opcje, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
+    }
+    suchyZalegly = false;
     Zapamietaj(oceny, i, obl, wynik.NaprezeniaOk, wynik.UgieciaOk, kompletna);
     if (zgodny) {
       wynik.Znaleziony = true;

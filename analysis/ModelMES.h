@@ -62,6 +62,10 @@ class TModelMES {
   std::vector<int> ElemWezel1;        // [1..elements] first node
   std::vector<int> ElemWezel2;        // [1..elements] second node
   std::vector<std::uint8_t> Warunki;  // [1..3n] 1 = restrained, 0 = free
+  // Every solve is refined until its results are exact to about eleven
+  // digits. A caller that measures its own round-off and allows for it (the
+  // profile screening) may spare the refinement's cost.
+  bool Doprecyzowanie = true;
   std::vector<double> MaterialE;      // [1..materials] Young's modulus
   std::vector<double> MaterialA;      // [1..materials] cross-section area
   std::vector<double> MaterialJ;      // [1..materials] second moment of area

@@ -140,7 +140,8 @@ void TModelMES::WynikiPrzypadkow(const TTabliceWynikow& w1, const TTabliceWyniko
                                  bool& drugi) {
   const TTabliceWynikow* przypadki[2] = {nullptr, nullptr};
   int ile = 0;
-  const bool d1 = Doprecyzowalny(w1), d2 = w2 != nullptr && Doprecyzowalny(*w2);
+  const bool d1 = Doprecyzowanie && Doprecyzowalny(w1);
+  const bool d2 = Doprecyzowanie && w2 != nullptr && Doprecyzowalny(*w2);
   if (d1) przypadki[ile++] = &w1;
   if (d2) przypadki[ile++] = w2;
   const bool* skonczone[2] = {&skonczone_[0], &skonczone_[d1 ? 1 : 0]};

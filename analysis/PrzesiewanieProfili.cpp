@@ -11,12 +11,13 @@ namespace travo {
 namespace {
 
 // How far the sums may stray from a profile's own analysis, relative to the
-// size of the results. Both are eliminations of the same ill-conditioned
-// system (elements of 1 mm beside spans of metres) and their round-off grows
-// with the beam: about 1e-9 of the largest value on short beams on several
-// supports, up to 1e-3 on long cantilevers. The margin is therefore measured
-// on each beam, on a profile whose own analysis is at hand, and taken a
-// thousand times over, never below 1e-4.
+// size of the results. The profile's analysis is refined to about eleven
+// digits; the unit-stiffness analysis behind the sums is not (it would cost a
+// third more and the margin allows for it), and its round-off grows with the
+// beam, elements of 1 mm beside spans of metres: about 1e-9 of the largest
+// value on short beams on several supports, up to 1e-3 on long cantilevers.
+// The margin is therefore measured on each beam, on a profile whose own
+// analysis is at hand, and taken a thousand times over, never below 1e-4.
 constexpr double kKrotnoscZapasu = 1000;
 constexpr double kMinZapas = 1e-4;
 
@@ -49,6 +50,7 @@ bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const T
   gotowe_ = false;
   try {
     TObliczenia& o = *obl_;
+    o.ModelMES.Doprecyzowanie = false;
     const auto generuj = [&](double q) {
       double ciezar = 0;
       return o.GenerujTabObl(model.DlugoscBelki, model.TabPodpor, model.TabObcSkupionych,
