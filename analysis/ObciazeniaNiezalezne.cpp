@@ -1,7 +1,6 @@
 // Load vectors of the variable loads acting one by one: one case per variable
 // point or distributed load, lumped onto the nodes as the node table lumps it.
 #include <new>
-#include <span>
 
 #include "analysis/Obliczenia.h"
 #include "analysis/RozkladSil.h"
@@ -58,12 +57,6 @@ bool TObliczenia::UstawPrzypadkiNiezalezne(const TAnalizaDanychArkuszy_TabObcSku
     return false;
   }
   return true;
-}
-
-bool TObliczenia::RozwiazNiezalezneNaRozkladzie(const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
-                                               const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone) {
-  if (!UstawPrzypadkiNiezalezne(skupione, rozlozone)) return false;
-  return ModelMES.ObliczNaRozkladzie(std::span<TPrzypadekMES>(niezalezne_.data(), liczbaNiezaleznych_));
 }
 
 }  // namespace travo

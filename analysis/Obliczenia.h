@@ -98,13 +98,8 @@ class TObliczenia {
   // Variable cases of the last ObliczPrzypadkiNiezalezne (loads that reach no node have none).
   std::size_t LiczbaPrzypadkowZmiennych() const { return liczbaNiezaleznych_; }
 
-  // The variable loads one by one, formed as ObliczPrzypadkiNiezalezne forms
-  // them, solved on the factorisation the model holds, for a caller that
-  // reads the cases itself (the profile screening); the envelopes are not
-  // touched. False when the cases cannot be formed or solved.
-  bool RozwiazNiezalezneNaRozkladzie(const TAnalizaDanychArkuszy_TabObcSkupionych& skupione,
-                                     const TAnalizaDanychArkuszy_TabObcRozlozonych& rozlozone);
-  // The cases solved by the last call of either function above.
+  // The variable cases solved by the last ObliczPrzypadkiNiezalezne, for a
+  // caller that reads them itself (the profile screening).
   std::span<const TPrzypadekMES> PrzypadkiNiezalezne() const { return {niezalezne_.data(), liczbaNiezaleznych_}; }
 
   // A straight beam stands when two supports hold it, or one fixed support

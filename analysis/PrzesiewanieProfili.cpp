@@ -68,7 +68,9 @@ bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const T
     o.UstawObciazenia(true, o.ModelMES.Obciazenia);
     for (std::size_t i = 0; i < ciezar.Obciazenia.size(); ++i)
       ciezar.Obciazenia[i] -= o.ModelMES.Obciazenia[i];
-    gotowe_ = Rozwiaz(ciezar, zmienneNiezalezne ? &model : nullptr) && Kalibruj(ocena, profil);
+    if (ocena.LiczbaWezlowObl != n) return false;
+    gotowe_ = Rozwiaz(ciezar, zmienneNiezalezne ? &ocena : nullptr, kModulYounga * profil.MomentJx_m4) &&
+              Kalibruj(ocena, profil);
   } catch (const std::exception&) {
     gotowe_ = false;
   }
@@ -76,9 +78,12 @@ bool TPrzesiewanieProfili::Przygotuj(const TAnalizaDanychArkuszy& model, const T
 }
 
 // The cases on one factorisation: the fixed permanent loads (in the model)
-// and the unit self weight together, then the variable loads, all together
-// or, given the tables they come from, one by one.
-bool TPrzesiewanieProfili::Rozwiaz(TPrzypadekMES& ciezar, const TAnalizaDanychArkuszy* niezalezne) {
+// and the unit self weight together, then the variable loads all together.
+// Variable loads one by one are not solved again: the evaluation
+// `niezalezne` of a profile of stiffness EJ has solved each of them on the
+// same nodes, and on a straight beam of one section its moments are those of
+// unit stiffness and its deflections EJ times smaller.
+bool TPrzesiewanieProfili::Rozwiaz(TPrzypadekMES& ciezar, const TObliczenia* niezalezne, double EJ) {
   TObliczenia& o = *obl_;
   TModelMES& m = o.ModelMES;
   const TModelMES::TWynikDwoch wynik = m.Oblicz(ciezar);
@@ -96,10 +101,11 @@ bool TPrzesiewanieProfili::Rozwiaz(TPrzypadekMES& ciezar, const TAnalizaDanychAr
     if (!m.ObliczPonownie()) return false;
     DodajZmienny(m.Przemieszczenia.data(), m.M1.data(), m.M2.data());
   } else {
-    if (!o.RozwiazNiezalezneNaRozkladzie(niezalezne->TabObcSkupionych, niezalezne->TabObcRozlozonych))
-      return false;
-    for (const TPrzypadekMES& p : o.PrzypadkiNiezalezne())
-      DodajZmienny(p.Przemieszczenia.data(), p.M1.data(), p.M2.data());
+    if (!(EJ > 0) || !std::isfinite(EJ)) return false;
+    for (const TPrzypadekMES& p : niezalezne->PrzypadkiNiezalezne()) {
+      if (p.Przemieszczenia.size() < 3 * n + 1 || p.M1.size() < n || p.M2.size() < n) return false;
+      DodajZmienny(p.Przemieszczenia.data(), p.M1.data(), p.M2.data(), EJ);
+    }
   }
   maksW_[2] = maksM_[2] = 0;
   for (std::size_t i = 0; i < n; ++i) maksW_[2] = std::max(maksW_[2], w_[2][i] - w_[3][i]);
@@ -136,9 +142,12 @@ void TPrzesiewanieProfili::ZapiszPrzypadek(int przypadek) {
   maksM_[przypadek] = maksM;
 }
 
-// A variable case joins the positive or the negative sums, value by value.
-void TPrzesiewanieProfili::DodajZmienny(const double* x, const double* M1, const double* M2) {
+// A variable case joins the positive or the negative sums, value by value;
+// its deflections are those of a stiffness EJ.
+void TPrzesiewanieProfili::DodajZmienny(const double* x, const double* M1, const double* M2, double EJ) {
   ZapiszWartosci(x, M1, M2, wPrzypadku_, mPrzypadku_);
+  if (EJ != 1.0)
+    for (double& w : wPrzypadku_) w *= EJ;
   const auto dodaj = [](const std::vector<double>& v, std::vector<double>& plus, std::vector<double>& minus) {
     for (std::size_t i = 0; i < v.size(); ++i) {
       plus[i] += std::max(v[i], 0.0);

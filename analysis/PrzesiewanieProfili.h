@@ -40,7 +40,8 @@ class TPrzesiewanieProfili {
   // Analyses the beam with unit stiffness and measures the margin on
   // `profil`, whose whole evaluation on this beam `ocena` holds (an ordinary
   // profile, see below), made with the same rule for the variable loads
-  // (all together, or one by one when `zmienneNiezalezne`). False when the
+  // (all together, or one by one when `zmienneNiezalezne`: the cases that
+  // evaluation solved serve the sums). False when the
   // beam cannot be screened (no node table, a mechanism, a result not finite,
   // no such evaluation); no profile is then rejected.
   bool Przygotuj(const TAnalizaDanychArkuszy& model, const TObliczenia& ocena,
@@ -78,7 +79,7 @@ class TPrzesiewanieProfili {
     std::int32_t pierwszy, ostatni;
     double dlugosc;
   };
-  bool Rozwiaz(TPrzypadekMES& ciezar, const TAnalizaDanychArkuszy* niezalezne);
+  bool Rozwiaz(TPrzypadekMES& ciezar, const TObliczenia* niezalezne, double EJ);
   bool Kalibruj(const TObliczenia& ocena, const TRekordBazyDanych& profil);
   bool Szacuj(const TRekordBazyDanych& profil, TOszacowanie& wynik) const;
   bool Odpada(const TRekordBazyDanych& profil, double x) const;
@@ -87,7 +88,7 @@ class TPrzesiewanieProfili {
   void ZapiszPrzypadek(int przypadek);
   void ZapiszWartosci(const double* x, const double* M1, const double* M2, std::vector<double>& w,
                       std::vector<double>& mom) const;
-  void DodajZmienny(const double* x, const double* M1, const double* M2);
+  void DodajZmienny(const double* x, const double* M1, const double* M2, double EJ = 1.0);
   void WyznaczPrzesla();
   double NajwiekszyMoment(double q) const;
   void UgieciaPrzesel(double q, double s, std::vector<double>& ugiecia) const;
