@@ -9,6 +9,7 @@
 
 #include "graphics/qt/CzcionkiQt.h"
 #include "graphics/qt/PioroQt.h"
+#include "graphics/qt/TekstQt.h"
 
 namespace travo {
 
@@ -127,17 +128,9 @@ void TPlotnoQt::Tekst(int x, int y, const std::string& tekst) {
   if (!painter_.isActive()) return;
   const QString t = Q(tekst);
   const QFont f = CzcionkaQt();
-  const QSize rozmiar = RozmiarTekstu(t);
-  painter_.save();
-  painter_.translate(x, y);
-  // Turned by 90°: the text reads upwards from the reference corner.
-  if (Czcionka.Obrocona) painter_.rotate(-90);
-  painter_.fillRect(QRect(QPoint(0, 0), rozmiar), Q(Pedzel.Kolor));
-  painter_.setFont(f);
-  painter_.setPen(Q(Czcionka.Kolor));
-  painter_.setBackgroundMode(Qt::TransparentMode);
-  painter_.drawText(0, wzniesienie_, t);
-  painter_.restore();
+  const QSize rozmiar = RozmiarTekstu(t);  // measures with the current font, which sets the baseline
+  RysujTekstQt(painter_, x, y, t, f, rozmiar, wzniesienie_, Czcionka.Obrocona, Q(Pedzel.Kolor),
+               Q(Czcionka.Kolor));
 }
 
 int TPlotnoQt::SzerokoscTekstu(const std::string& tekst) {
