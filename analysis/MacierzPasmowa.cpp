@@ -219,32 +219,9 @@ void PodstawSprzezone(const double* __restrict a, const std::uint8_t* wiezy, con
   PodstawWsteczSprzezone<BW, Dwa>(a, sprzezenia, n - 1, 1, bwZm, x, y);
 }
 
-// One row of band width 6 with coupling pattern S: its elimination, then its
-// forward substitution step on both right-hand sides, x and y pointing at the
-// row's own entries. Both quotients by the pivot are one paired division.
-template <unsigned S>
-void EliminujIPodstawWiersz(double* w, double* __restrict x, double* __restrict y) {
-  EliminujWiersz<6, S>(w);
-  const double xi = x[0];
-  const double yi = y[0];
-  const TPara q = TPara{xi, yi} / TPara{w[0], w[0]};
-  x[0] = q[0];
-  y[0] = q[1];
-#pragma GCC unroll 8
-  for (int j = 1; j < 6; ++j) {
-    if (!(S >> j & 1)) continue;
-    x[j] -= xi * w[j];
-    y[j] -= yi * w[j];
-  }
-}
-
-template <std::size_t... k>
-constexpr auto WierszeEliminacjiIPodstawienia(std::index_sequence<k...>) {
-  return std::array<void (*)(double*, double*, double*), sizeof...(k)>{&EliminujIPodstawWiersz<2 * k>...};
-}
-
 // The forward step of one free row of band width 6 with coupling pattern S on
-// both right-hand sides, as PodstawWPrzodSprzezone takes it.
+// both right-hand sides, x and y pointing at the row's own entries, as
+// PodstawWPrzodSprzezone takes it. Both quotients by the pivot are one paired division.
 template <unsigned S>
 void PodstawWPrzodWiersz(const double* w, double* __restrict x, double* __restrict y) {
   const double xi = x[0];
@@ -258,6 +235,19 @@ void PodstawWPrzodWiersz(const double* w, double* __restrict x, double* __restri
     x[j] -= xi * w[j];
     y[j] -= yi * w[j];
   }
+}
+
+// One row of band width 6 with coupling pattern S: its elimination, then its
+// forward substitution step on both right-hand sides.
+template <unsigned S>
+void EliminujIPodstawWiersz(double* w, double* __restrict x, double* __restrict y) {
+  EliminujWiersz<6, S>(w);
+  PodstawWPrzodWiersz<S>(w, x, y);
+}
+
+template <std::size_t... k>
+constexpr auto WierszeEliminacjiIPodstawienia(std::index_sequence<k...>) {
+  return std::array<void (*)(double*, double*, double*), sizeof...(k)>{&EliminujIPodstawWiersz<2 * k>...};
 }
 
 template <std::size_t... k>
