@@ -23,6 +23,16 @@ void BM_OcenProfil16m(benchmark::State& state) {
 }
 BENCHMARK(BM_OcenProfil16m)->Unit(benchmark::kMicrosecond);
 
+// The same with the plain double solution: what the refinement to exact end forces costs.
+void BM_OcenProfil16mBezDoprecyzowania(benchmark::State& state) {
+  const TAnalizaDanychArkuszy m = Belka16m(1);
+  TObliczenia o;
+  o.ModelMES.Doprecyzowanie = false;
+  bool nap = false, ugi = false;
+  for (auto _ : state) benchmark::DoNotOptimize(OcenProfil(o, m, kProfil, kGranicaUgiecia, nap, ugi));
+}
+BENCHMARK(BM_OcenProfil16mBezDoprecyzowania)->Unit(benchmark::kMicrosecond);
+
 // The typical beam: a 1.2 m pipe rack on two pinned supports carrying three
 // pipes, each a permanent and a variable load (129 nodes).
 void BM_OcenProfil1200(benchmark::State& state) {
