@@ -201,8 +201,12 @@ class TModelMES {
   void SilyDokladne(const TTabliceWynikow& w, const double* u, std::vector<double>& g, bool dodaj,
                     TSkale& skale) const;
   bool LancuchWzdluzX() const;
-  template <typename R, bool Dodaj>
-  bool SilyLancucha(const TTabliceWynikow& w, const double* u, double* g, TSkale& skale) const;
+  struct TPrzebiegLancucha;
+  template <int Ile>
+  void SilyLancucha(TPrzebiegLancucha* przebiegi) const;
+  template <int Ile>
+  void PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const;
+  double SilaWezlaLancucha(const TTabliceWynikow& w, int i) const;
   void SilyWElementach(const TTabliceWynikow& w1, const TTabliceWynikow* w2 = nullptr) const;
   void ObliczReakcje(const TTabliceWynikow& w) const;
   bool WynikiSkonczone(const TTabliceWynikow& w) const;

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <type_traits>
 
 #include "analysis/ModelMES.h"
 
@@ -175,89 +176,176 @@ void TModelMES::WynikiPrzypadkow(const TTabliceWynikow& w1, const TTabliceWyniko
   drugi = w2 != nullptr && zakoncz(*w2, d2, *skonczone[1]);
 }
 
-// End forces of a chain of elements along +X (element e from node e to
-// e + 1), as SilyDokladne computes them, with the nodal forces gathered node
-// by node as the elements pass; with `Dodaj` the forces are added and u, a
-// correction, is added to the displacements as well. `skale` receives the
-// largest end forces and the largest translations and rotations of u. Returns
-// whether every end force and displacement written is finite.
-template <typename R, bool Dodaj>
-bool TModelMES::SilyLancucha(const TTabliceWynikow& w, const double* u, double* g, TSkale& skale) const {
+// Along a chain of elements along +X (element e from node e to e + 1) the
+// end forces take the short way, for one or two cases in one pass: they share
+// the elements' stiffness and keep the processor busy with two independent
+// streams. Node k's forces come from the two elements that meet there:
+// (N, −T, −M2) of element k − 1 and (−N, T, −M1) of element k.
+struct TModelMES::TPrzebiegLancucha {
+  const TTabliceWynikow* w;
+  const double* u;
+  double* r;
+  TSkale skale;
+  bool skonczone = true;
+};
+
+// End forces of the solution u, written to the element tables with σ formed
+// in extended precision, and the residual F − g of each node, written to r
+// as soon as the node's forces are complete. `skale` receives the largest end
+// forces, translations and rotations.
+template <int Ile>
+void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
+  using R = long double;
+  const double* u[Ile];
+  const double* F[Ile];
+  double *r[Ile], *N[Ile], *T[Ile], *M1[Ile], *M2[Ile];
+  double mM[Ile], mT[Ile], mN[Ile];
+  double gx[Ile], gy[Ile], gt[Ile];  // the previous element's forces on the node at hand
+  for (int c = 0; c < Ile; ++c) {
+    const TTabliceWynikow& w = *przebiegi[c].w;
+    u[c] = przebiegi[c].u;
+    F[c] = w.F.data();
+    r[c] = przebiegi[c].r;
+    N[c] = w.N.data();
+    T[c] = w.T.data();
+    M1[c] = w.M1.data();
+    M2[c] = w.M2.data();
+    mM[c] = mT[c] = mN[c] = gx[c] = gy[c] = gt[c] = 0;
+  }
   const int ne = LiczbaElementow;
-  double mM = 0, mT = 0, mN = 0, mu = 0, mfi = 0;
-  double gx = 0, gy = 0, gt = 0;  // the previous element's forces on the node at hand
-  // x − x is 0 for every finite x and NaN otherwise, so one sum tells whether all are finite.
-  double nieskonczone = 0;
-  double* N = w.N.data();
-  double* T = w.T.data();
-  double* M1 = w.M1.data();
-  double* M2 = w.M2.data();
-  double* x = w.x.data();
-  // Node k's displacements: their sizes and, for a correction, the sum.
-  const auto wezel = [&](int k) {
-    const double* uk = u + 3 * k - 2;
-    mu = std::max(mu, std::max(std::fabs(uk[0]), std::fabs(uk[1])));
-    mfi = std::max(mfi, std::fabs(uk[2]));
-    if constexpr (Dodaj) {
-      double* xk = x + 3 * k - 2;
-      xk[0] += uk[0];
-      xk[1] += uk[1];
-      xk[2] += uk[2];
-      nieskonczone += (xk[0] - xk[0]) + (xk[1] - xk[1]) + (xk[2] - xk[2]);
-    }
-  };
   for (int e = 1; e <= ne; ++e) {
     const TElementRamy& k = typy_[elementy_[static_cast<std::size_t>(e)].typ].element;
-    const double* u1 = u + 3 * e - 2;
-    const double* u2 = u1 + 3;
-    const R dv = R(u1[1]) - R(u2[1]);
-    const double sigma = static_cast<double>(R(k.L) * (R(u1[2]) + R(u2[2])) + 2 * dv);
-    const double du = static_cast<double>(R(u1[0]) - R(u2[0]));
-    const double d = u1[2] - u2[2];
-    const double F4 = -k.EA_L * du;
-    const double F5 = -0.5 * k.k22 * sigma;
-    const double zginanie = 0.5 * k.k23 * sigma, obrot = 0.5 * k.k36 * d;
-    const double F3 = zginanie + obrot, F6 = zginanie - obrot;
-    double* gi = g + 3 * e - 2;
-    if constexpr (Dodaj) {
-      N[e] += F4;
-      T[e] -= F5;
-      M1[e] -= F3;
-      M2[e] -= F6;
-      nieskonczone += (N[e] - N[e]) + (T[e] - T[e]) + (M1[e] - M1[e]) + (M2[e] - M2[e]);
-      gi[0] += gx - F4;
-      gi[1] += gy - F5;
-      gi[2] += gt + F3;
-    } else {
-      N[e] = F4;
-      T[e] = -F5;
-      M1[e] = -F3;
-      M2[e] = -F6;
-      gi[0] = gx - F4;
-      gi[1] = gy - F5;
-      gi[2] = gt + F3;
+    const R L = k.L;
+    const double EA_L = k.EA_L, k22 = k.k22, k23 = k.k23, k36 = k.k36;
+#pragma GCC unroll 2
+    for (int c = 0; c < Ile; ++c) {
+      const double* u1 = u[c] + 3 * e - 2;
+      const double* u2 = u1 + 3;
+      const R dv = R(u1[1]) - R(u2[1]);
+      const double sigma = static_cast<double>(L * (R(u1[2]) + R(u2[2])) + 2 * dv);
+      const double du = static_cast<double>(R(u1[0]) - R(u2[0]));
+      const double d = u1[2] - u2[2];
+      const double F4 = -EA_L * du;
+      const double F5 = -0.5 * k22 * sigma;
+      const double zginanie = 0.5 * k23 * sigma, obrot = 0.5 * k36 * d;
+      const double F3 = zginanie + obrot, F6 = zginanie - obrot;
+      N[c][e] = F4;
+      T[c][e] = -F5;
+      M1[c][e] = -F3;
+      M2[c][e] = -F6;
+      const int i = 3 * e - 2;
+      r[c][i] = F[c][i] - (gx[c] - F4);
+      r[c][i + 1] = F[c][i + 1] - (gy[c] - F5);
+      r[c][i + 2] = F[c][i + 2] - (gt[c] + F3);
+      gx[c] = F4;
+      gy[c] = F5;
+      gt[c] = F6;
+      mM[c] = std::max(mM[c], std::max(std::fabs(F3), std::fabs(F6)));
+      mT[c] = std::max(mT[c], std::fabs(F5));
+      mN[c] = std::max(mN[c], std::fabs(F4));
     }
-    gx = F4;
-    gy = F5;
-    gt = F6;
-    mM = std::max(mM, std::max(std::fabs(F3), std::fabs(F6)));
-    mT = std::max(mT, std::fabs(F5));
-    mN = std::max(mN, std::fabs(F4));
-    wezel(e);
   }
-  double* gn = g + 3 * ne + 1;
-  if constexpr (Dodaj) {
-    gn[0] += gx;
-    gn[1] += gy;
-    gn[2] += gt;
-  } else {
-    gn[0] = gx;
-    gn[1] = gy;
-    gn[2] = gt;
+  for (int c = 0; c < Ile; ++c) {
+    const int i = 3 * ne + 1;
+    r[c][i] = F[c][i] - gx[c];
+    r[c][i + 1] = F[c][i + 1] - gy[c];
+    r[c][i + 2] = F[c][i + 2] - gt[c];
+    double mu = 0, mfi = 0;
+    for (int j = 1; j <= i; j += 3) {
+      mu = std::max(mu, std::max(std::fabs(u[c][j]), std::fabs(u[c][j + 1])));
+      mfi = std::max(mfi, std::fabs(u[c][j + 2]));
+    }
+    przebiegi[c].skale = {mM[c], mT[c], mN[c], mu, mfi};
+    przebiegi[c].skonczone = true;
   }
-  wezel(ne + 1);
-  skale = {mM, mT, mN, mu, mfi};
-  return nieskonczone == 0;
+}
+
+// A correction u along the chain: its end forces, small as they are, added
+// to the element tables in doubles, and u added to the displacements. The
+// nodal forces are not gathered here: the supports' reactions, and the
+// residual when another step follows, are formed from the summed end forces
+// afterwards (SilaWezlaLancucha). `skale` receives the largest end forces,
+// translations and rotations of the correction, `skonczone` whether every
+// end force and displacement is finite.
+template <int Ile>
+void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
+  const double* u[Ile];
+  double *N[Ile], *T[Ile], *M1[Ile], *M2[Ile];
+  double mM[Ile], mT[Ile], mN[Ile];
+  for (int c = 0; c < Ile; ++c) {
+    const TTabliceWynikow& w = *przebiegi[c].w;
+    u[c] = przebiegi[c].u;
+    N[c] = w.N.data();
+    T[c] = w.T.data();
+    M1[c] = w.M1.data();
+    M2[c] = w.M2.data();
+    mM[c] = mT[c] = mN[c] = 0;
+  }
+  const int ne = LiczbaElementow;
+  for (int e = 1; e <= ne; ++e) {
+    const TElementRamy& k = typy_[elementy_[static_cast<std::size_t>(e)].typ].element;
+    const double L = k.L, EA_L = k.EA_L, k22 = k.k22, k23 = k.k23, k36 = k.k36;
+#pragma GCC unroll 2
+    for (int c = 0; c < Ile; ++c) {
+      const double* u1 = u[c] + 3 * e - 2;
+      const double* u2 = u1 + 3;
+      const double dv = u1[1] - u2[1];
+      const double sigma = L * (u1[2] + u2[2]) + 2 * dv;
+      const double du = u1[0] - u2[0];
+      const double d = u1[2] - u2[2];
+      const double F4 = -EA_L * du;
+      const double F5 = -0.5 * k22 * sigma;
+      const double zginanie = 0.5 * k23 * sigma, obrot = 0.5 * k36 * d;
+      const double F3 = zginanie + obrot, F6 = zginanie - obrot;
+      N[c][e] += F4;
+      T[c][e] -= F5;
+      M1[c][e] -= F3;
+      M2[c][e] -= F6;
+      mM[c] = std::max(mM[c], std::max(std::fabs(F3), std::fabs(F6)));
+      mT[c] = std::max(mT[c], std::fabs(F5));
+      mN[c] = std::max(mN[c], std::fabs(F4));
+    }
+  }
+  for (int c = 0; c < Ile; ++c) {
+    // x − x is 0 for every finite x and NaN otherwise, so sums tell whether
+    // all are finite; one sum per table keeps the additions independent.
+    double n[4] = {0, 0, 0, 0}, mu = 0, mfi = 0;
+    double* x = przebiegi[c].w->x.data();
+    const double* d = u[c];
+    for (int j = 1; j <= 3 * ne + 1; j += 3) {
+      mu = std::max(mu, std::max(std::fabs(d[j]), std::fabs(d[j + 1])));
+      mfi = std::max(mfi, std::fabs(d[j + 2]));
+      x[j] += d[j];
+      x[j + 1] += d[j + 1];
+      x[j + 2] += d[j + 2];
+      n[0] += x[j] - x[j];
+      n[1] += x[j + 1] - x[j + 1];
+      n[2] += x[j + 2] - x[j + 2];
+    }
+    for (int e = 1; e <= ne; ++e) {
+      n[0] += N[c][e] - N[c][e];
+      n[1] += T[c][e] - T[c][e];
+      n[2] += M1[c][e] - M1[c][e];
+      n[3] += M2[c][e] - M2[c][e];
+    }
+    przebiegi[c].skale = {mM[c], mT[c], mN[c], mu, mfi};
+    przebiegi[c].skonczone = n[0] == 0 && n[1] == 0 && n[2] == 0 && n[3] == 0;
+  }
+}
+
+// The nodal force of equation i of a chain, from the end forces in w.
+double TModelMES::SilaWezlaLancucha(const TTabliceWynikow& w, int i) const {
+  const int k = (i - 1) / 3 + 1;
+  const auto ke = static_cast<std::size_t>(k);
+  const bool lewy = k > 1, prawy = k <= LiczbaElementow;
+  switch ((i - 1) % 3) {
+    case 0:
+      return (lewy ? w.N[ke - 1] : 0.0) - (prawy ? w.N[ke] : 0.0);
+    case 1:
+      return (prawy ? w.T[ke] : 0.0) - (lewy ? w.T[ke - 1] : 0.0);
+    default:
+      return -(lewy ? w.M2[ke - 1] : 0.0) - (prawy ? w.M1[ke] : 0.0);
+  }
 }
 
 // A chain of elements along +X, each with axial and bending stiffness: the
@@ -277,7 +365,7 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
   const auto s = static_cast<std::size_t>(3 * LiczbaWezlow) + 1;
   const bool lancuch = LancuchWzdluzX();
   if (!lancuch && !ZnajdzBezSztywnosci()) throw std::bad_alloc();
-  TSkale skala[2], zmiana;
+  TSkale skala[2], zmiana[2];
   double poprzednia[2] = {1, 1};
   bool czynny[2] = {false, false};
   const auto reszta = [&](int c) {
@@ -285,28 +373,59 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
     const double* g = sily_[c].data();
     double* r = reszta_[c].data();
     for (std::size_t i = 1; i < s; ++i) r[i] = F[i] - g[i];
-    for (const int i : utwierdzone_) r[static_cast<std::size_t>(i)] = 0;
+  };
+  const auto bezUtwierdzonych = [&](int c) {
+    for (const int i : utwierdzone_) reszta_[c][static_cast<std::size_t>(i)] = 0;
   };
   // The nodal forces of u on the equations without stiffness: the unit diagonal's.
   const auto jednostkowe = [this](const double* u, std::vector<double>& g) {
     for (const int i : bezSztywnosci_) g[static_cast<std::size_t>(i)] += u[i];
   };
-  for (int c = 0; c < ile; ++c) {
-    sily_[c].resize(s);
-    reszta_[c].resize(s);
-    const double* x = w[c]->x.data();
-    if (lancuch) {
-      SilyLancucha<long double, false>(*w[c], x, sily_[c].data(), skala[c]);
-    } else {
-      SilyDokladne<long double>(*w[c], x, sily_[c], false, skala[c]);
-      jednostkowe(x, sily_[c]);
-      for (std::size_t i = 1; i < s; i += 3) {
-        skala[c].u = std::max({skala[c].u, std::fabs(x[i]), std::fabs(x[i + 1])});
-        skala[c].fi = std::max(skala[c].fi, std::fabs(x[i + 2]));
+  // Along a chain the active cases pass together.
+  TPrzebiegLancucha przebiegi[2];
+  const auto lancuchy = [&](auto poprawka, const double* const* u) {
+    constexpr bool kPoprawka = decltype(poprawka)::value;
+    int n = 0;
+    int ktory[2];
+    for (int c = 0; c < ile; ++c)
+      if (czynny[c]) {
+        przebiegi[n] = {w[c], u[c], reszta_[c].data(), {}, true};
+        ktory[n++] = c;
       }
+    if (n == 2)
+      kPoprawka ? PoprawkaLancucha<2>(przebiegi) : SilyLancucha<2>(przebiegi);
+    else if (n == 1)
+      kPoprawka ? PoprawkaLancucha<1>(przebiegi) : SilyLancucha<1>(przebiegi);
+    for (int i = 0; i < n; ++i) {
+      (kPoprawka ? zmiana : skala)[ktory[i]] = przebiegi[i].skale;
+      skonczone_[ktory[i]] = przebiegi[i].skonczone;
     }
-    reszta(c);
+  };
+  // The residual of a chain's summed end forces, for another step.
+  const auto resztaLancucha = [&](int c) {
+    const double* F = w[c]->F.data();
+    double* r = reszta_[c].data();
+    for (std::size_t i = 1; i < s; ++i) r[i] = F[i] - SilaWezlaLancucha(*w[c], static_cast<int>(i));
+  };
+  const double* x[2] = {nullptr, nullptr};
+  for (int c = 0; c < ile; ++c) {
+    if (!lancuch) sily_[c].resize(s);
+    reszta_[c].resize(s);
+    x[c] = w[c]->x.data();
     czynny[c] = true;
+  }
+  if (lancuch) lancuchy(std::false_type{}, x);
+  for (int c = 0; c < ile; ++c) {
+    if (!lancuch) {
+      SilyDokladne<long double>(*w[c], x[c], sily_[c], false, skala[c]);
+      jednostkowe(x[c], sily_[c]);
+      for (std::size_t i = 1; i < s; i += 3) {
+        skala[c].u = std::max({skala[c].u, std::fabs(x[c][i]), std::fabs(x[c][i + 1])});
+        skala[c].fi = std::max(skala[c].fi, std::fabs(x[c][i + 2]));
+      }
+      reszta(c);
+    }
+    bezUtwierdzonych(c);
   }
   // Per case: its corrections are solved on the extended factorisation.
   bool rozszerzony[2] = {false, false};
@@ -319,26 +438,28 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
       K.Rozwiaz(reszta_[zwykly0 ? 0 : 1].data());
     for (int c = 0; c < ile; ++c)
       if (czynny[c] && rozszerzony[c]) KR_.Rozwiaz(reszta_[c].data());
+    if (lancuch) {
+      const double* d[2] = {reszta_[0].data(), reszta_[1].data()};
+      lancuchy(std::true_type{}, d);
+    }
     for (int c = 0; c < ile; ++c) {
       if (!czynny[c]) continue;
-      const double* d = reszta_[c].data();
-      if (lancuch) {
-        skonczone_[c] = SilyLancucha<double, true>(*w[c], d, sily_[c].data(), zmiana);
-      } else {
-        SilyDokladne<double>(*w[c], d, sily_[c], true, zmiana);
+      if (!lancuch) {
+        const double* d = reszta_[c].data();
+        SilyDokladne<double>(*w[c], d, sily_[c], true, zmiana[c]);
         jednostkowe(d, sily_[c]);
-        zmiana.u = zmiana.fi = 0;
-        double* x = w[c]->x.data();
+        zmiana[c].u = zmiana[c].fi = 0;
+        double* xc = w[c]->x.data();
         for (std::size_t i = 1; i < s; i += 3) {
-          zmiana.u = std::max({zmiana.u, std::fabs(d[i]), std::fabs(d[i + 1])});
-          zmiana.fi = std::max(zmiana.fi, std::fabs(d[i + 2]));
+          zmiana[c].u = std::max({zmiana[c].u, std::fabs(d[i]), std::fabs(d[i + 1])});
+          zmiana[c].fi = std::max(zmiana[c].fi, std::fabs(d[i + 2]));
         }
-        for (std::size_t i = 1; i < s; ++i) x[i] += d[i];
+        for (std::size_t i = 1; i < s; ++i) xc[i] += d[i];
       }
       // The error shrinks by about the same factor each step; the steps
       // end when the next change would be too small to matter, or when
       // the changes no longer shrink (or are not numbers).
-      const double z = zmiana.Wzgledna(skala[c]);
+      const double z = zmiana[c].Wzgledna(skala[c]);
       const bool dalej = z > 0 && z < poprzednia[c] && z * z > kCel * poprzednia[c];
       // The double factorisation removes too little of the error each step:
       // further corrections are solved on the extended one.
@@ -346,7 +467,10 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
         if (stanRozszerzonej == 0) stanRozszerzonej = RozlozRozszerzona() ? 1 : -1;
         rozszerzony[c] = stanRozszerzonej > 0;
       }
-      if (dalej) reszta(c);
+      if (dalej) {
+        lancuch ? resztaLancucha(c) : reszta(c);
+        bezUtwierdzonych(c);
+      }
       czynny[c] = dalej;
       poprzednia[c] = z;
     }
@@ -355,7 +479,7 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
     const TTabliceWynikow& t = *w[c];
     std::fill(t.R.begin(), t.R.end(), 0.0);
     for (const int i : utwierdzone_) {
-      const double r = sily_[c][static_cast<std::size_t>(i)];
+      const double r = lancuch ? SilaWezlaLancucha(t, i) : sily_[c][static_cast<std::size_t>(i)];
       t.R[static_cast<std::size_t>(i)] = r;
       if (!std::isfinite(r)) skonczone_[c] = false;
     }
