@@ -199,7 +199,7 @@ void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
   const double* u[Ile];
   const double* F[Ile];
   double *r[Ile], *N[Ile], *T[Ile], *M1[Ile], *M2[Ile];
-  double mM[Ile], mT[Ile], mN[Ile];
+  double mM[Ile], mT[Ile], mN[Ile], mu[Ile], mfi[Ile];
   double gx[Ile], gy[Ile], gt[Ile];  // the previous element's forces on the node at hand
   for (int c = 0; c < Ile; ++c) {
     const TTabliceWynikow& w = *przebiegi[c].w;
@@ -210,7 +210,7 @@ void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
     T[c] = w.T.data();
     M1[c] = w.M1.data();
     M2[c] = w.M2.data();
-    mM[c] = mT[c] = mN[c] = gx[c] = gy[c] = gt[c] = 0;
+    mM[c] = mT[c] = mN[c] = mu[c] = mfi[c] = gx[c] = gy[c] = gt[c] = 0;
   }
   const int ne = LiczbaElementow;
   for (int e = 1; e <= ne; ++e) {
@@ -243,6 +243,8 @@ void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
       mM[c] = std::max(mM[c], std::max(std::fabs(F3), std::fabs(F6)));
       mT[c] = std::max(mT[c], std::fabs(F5));
       mN[c] = std::max(mN[c], std::fabs(F4));
+      mu[c] = std::max(mu[c], std::max(std::fabs(u1[0]), std::fabs(u1[1])));
+      mfi[c] = std::max(mfi[c], std::fabs(u1[2]));
     }
   }
   for (int c = 0; c < Ile; ++c) {
@@ -250,12 +252,9 @@ void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
     r[c][i] = F[c][i] - gx[c];
     r[c][i + 1] = F[c][i + 1] - gy[c];
     r[c][i + 2] = F[c][i + 2] - gt[c];
-    double mu = 0, mfi = 0;
-    for (int j = 1; j <= i; j += 3) {
-      mu = std::max(mu, std::max(std::fabs(u[c][j]), std::fabs(u[c][j + 1])));
-      mfi = std::max(mfi, std::fabs(u[c][j + 2]));
-    }
-    przebiegi[c].skale = {mM[c], mT[c], mN[c], mu, mfi};
+    const double* un = u[c] + i;
+    przebiegi[c].skale = {mM[c], mT[c], mN[c], std::max({mu[c], std::fabs(un[0]), std::fabs(un[1])}),
+                          std::max(mfi[c], std::fabs(un[2]))};
     przebiegi[c].skonczone = true;
   }
 }
@@ -271,7 +270,7 @@ template <int Ile>
 void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
   const double* u[Ile];
   double *N[Ile], *T[Ile], *M1[Ile], *M2[Ile];
-  double mM[Ile], mT[Ile], mN[Ile];
+  double mM[Ile], mT[Ile], mN[Ile], mu[Ile], mfi[Ile];
   for (int c = 0; c < Ile; ++c) {
     const TTabliceWynikow& w = *przebiegi[c].w;
     u[c] = przebiegi[c].u;
@@ -279,7 +278,7 @@ void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
     T[c] = w.T.data();
     M1[c] = w.M1.data();
     M2[c] = w.M2.data();
-    mM[c] = mT[c] = mN[c] = 0;
+    mM[c] = mT[c] = mN[c] = mu[c] = mfi[c] = 0;
   }
   const int ne = LiczbaElementow;
   for (int e = 1; e <= ne; ++e) {
@@ -304,23 +303,23 @@ void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
       mM[c] = std::max(mM[c], std::max(std::fabs(F3), std::fabs(F6)));
       mT[c] = std::max(mT[c], std::fabs(F5));
       mN[c] = std::max(mN[c], std::fabs(F4));
+      mu[c] = std::max(mu[c], std::max(std::fabs(u1[0]), std::fabs(u1[1])));
+      mfi[c] = std::max(mfi[c], std::fabs(u1[2]));
     }
   }
   for (int c = 0; c < Ile; ++c) {
+    const double* un = u[c] + 3 * ne + 1;
+    przebiegi[c].skale = {mM[c], mT[c], mN[c], std::max({mu[c], std::fabs(un[0]), std::fabs(un[1])}),
+                          std::max(mfi[c], std::fabs(un[2]))};
     // x − x is 0 for every finite x and NaN otherwise, so sums tell whether
-    // all are finite; one sum per table keeps the additions independent.
-    double n[4] = {0, 0, 0, 0}, mu = 0, mfi = 0;
+    // all are finite; four sums keep the additions independent.
+    double n[4] = {0, 0, 0, 0};
     double* x = przebiegi[c].w->x.data();
     const double* d = u[c];
-    for (int j = 1; j <= 3 * ne + 1; j += 3) {
-      mu = std::max(mu, std::max(std::fabs(d[j]), std::fabs(d[j + 1])));
-      mfi = std::max(mfi, std::fabs(d[j + 2]));
+    const int ostatni = 3 * ne + 3;
+    for (int j = 1; j <= ostatni; ++j) {
       x[j] += d[j];
-      x[j + 1] += d[j + 1];
-      x[j + 2] += d[j + 2];
-      n[0] += x[j] - x[j];
-      n[1] += x[j + 1] - x[j + 1];
-      n[2] += x[j + 2] - x[j + 2];
+      n[j & 3] += x[j] - x[j];
     }
     for (int e = 1; e <= ne; ++e) {
       n[0] += N[c][e] - N[c][e];
@@ -328,7 +327,6 @@ void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
       n[2] += M1[c][e] - M1[c][e];
       n[3] += M2[c][e] - M2[c][e];
     }
-    przebiegi[c].skale = {mM[c], mT[c], mN[c], mu, mfi};
     przebiegi[c].skonczone = n[0] == 0 && n[1] == 0 && n[2] == 0 && n[3] == 0;
   }
 }
