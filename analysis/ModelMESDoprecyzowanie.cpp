@@ -312,22 +312,27 @@ void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
     przebiegi[c].skale = {mM[c], mT[c], mN[c], std::max({mu[c], std::fabs(un[0]), std::fabs(un[1])}),
                           std::max(mfi[c], std::fabs(un[2]))};
     // x − x is 0 for every finite x and NaN otherwise, so sums tell whether
-    // all are finite; four sums keep the additions independent.
-    double n[4] = {0, 0, 0, 0};
+    // all are finite; a sum per component keeps the additions independent.
+    double n0 = 0, n1 = 0, n2 = 0, n3 = 0;
     double* x = przebiegi[c].w->x.data();
     const double* d = u[c];
-    const int ostatni = 3 * ne + 3;
-    for (int j = 1; j <= ostatni; ++j) {
-      x[j] += d[j];
-      n[j & 3] += x[j] - x[j];
+    for (int j = 1; j <= 3 * ne + 1; j += 3) {
+      const double x0 = x[j] + d[j], x1 = x[j + 1] + d[j + 1], x2 = x[j + 2] + d[j + 2];
+      x[j] = x0;
+      x[j + 1] = x1;
+      x[j + 2] = x2;
+      n0 += x0 - x0;
+      n1 += x1 - x1;
+      n2 += x2 - x2;
     }
+    const double *Nc = N[c], *Tc = T[c], *M1c = M1[c], *M2c = M2[c];
     for (int e = 1; e <= ne; ++e) {
-      n[0] += N[c][e] - N[c][e];
-      n[1] += T[c][e] - T[c][e];
-      n[2] += M1[c][e] - M1[c][e];
-      n[3] += M2[c][e] - M2[c][e];
+      n0 += Nc[e] - Nc[e];
+      n1 += Tc[e] - Tc[e];
+      n2 += M1c[e] - M1c[e];
+      n3 += M2c[e] - M2c[e];
     }
-    przebiegi[c].skonczone = n[0] == 0 && n[1] == 0 && n[2] == 0 && n[3] == 0;
+    przebiegi[c].skonczone = n0 == 0 && n1 == 0 && n2 == 0 && n3 == 0;
   }
 }
 
