@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <system_error>
 
 #include "cli/travo-cli/LiniaPolecen.h"
 #include "cli/travo-cli/OpcjeCli.h"
@@ -74,12 +74,12 @@ int UruchomTravoCli(const std::vector<std::string>& argumenty, const std::string
 }
 
 std::string KatalogProgramu() {
-  const std::unique_ptr<char, decltype(&std::free)> sciezka(::realpath("/proc/self/exe", nullptr),
-                                                            &std::free);
-  if (!sciezka) return {};
-  const std::string s = sciezka.get();
-  const std::size_t ukosnik = s.rfind('/');
-  return ukosnik == 0 ? "/" : s.substr(0, ukosnik);
+  // The kernel gives the executable's path with every link already resolved.
+  std::error_code blad;
+  const std::string sciezka = std::filesystem::read_symlink("/proc/self/exe", blad).string();
+  const std::size_t ukosnik = sciezka.rfind('/');
+  if (blad || ukosnik == std::string::npos) return {};
+  return ukosnik == 0 ? "/" : sciezka.substr(0, ukosnik);
 }
 
 }  // namespace travo::cli
