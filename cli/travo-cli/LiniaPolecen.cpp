@@ -105,9 +105,12 @@ std::string_view BezBialychZnakow(std::string_view tekst) {
 }
 
 bool CzytajCalkowita(std::string_view tekst, long long& wartosc) {
-  tekst = BezBialychZnakow(tekst);
-  if (tekst.starts_with('+')) tekst.remove_prefix(1);
-  if (tekst.empty() || tekst.starts_with('+')) return false;
+  while (!tekst.empty() && BialyAscii(tekst.front())) tekst.remove_prefix(1);
+  while (!tekst.empty() && BialyAscii(tekst.back())) tekst.remove_suffix(1);
+  // One sign at most: from_chars reads a minus but not a plus.
+  const bool plus = tekst.starts_with('+');
+  if (plus) tekst.remove_prefix(1);
+  if (tekst.empty() || tekst.front() == '+' || (plus && tekst.front() == '-')) return false;
   const char* koniec = tekst.data() + tekst.size();
   const auto [p, blad] = std::from_chars(tekst.data(), koniec, wartosc, 10);
   return blad == std::errc() && p == koniec;

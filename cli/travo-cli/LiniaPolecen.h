@@ -45,6 +45,8 @@ class TLiniaPolecen {
   // The last of Wartosci(), empty when there is none.
   std::string Wartosc(std::string_view nazwa) const;
   const std::vector<std::string>& Pozycyjne() const { return pozycyjne_; }
+  // The options defined, in the order --help lists them.
+  const std::vector<TOpcjaLinii>& Opcje() const { return opcje_; }
   // Every argument read, the program's name first.
   const std::vector<std::string>& Argumenty() const { return argumenty_; }
   bool PomocWywolana() const;
@@ -81,8 +83,8 @@ class TLiniaPolecen {
 // characters 9 to 13, and the Unicode spaces and line separators (UTF-8).
 std::string_view BezBialychZnakow(std::string_view tekst);
 
-// A whole decimal number, optionally signed, nothing else (blanks at the ends
-// aside); false when it is not one or does not fit.
+// A whole decimal number, optionally signed by + or -, nothing else (ASCII
+// blanks at the ends aside); false when it is not one or does not fit.
 bool CzytajCalkowita(std::string_view tekst, long long& wartosc);
 
 }  // namespace travo::cli
