@@ -1,9 +1,13 @@
 // Reading travo-cli's command line and dispatching to the command.
 #include "cli/travo-cli/Uruchomienie.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "cli/travo-cli/LiniaPolecen.h"
@@ -73,12 +77,34 @@ int UruchomTravoCli(const std::vector<std::string>& argumenty, const std::string
   return polecenie->Uruchom(opcje, parser);
 }
 
-std::string KatalogProgramu() {
+std::string KatalogProgramuZNazwy(const std::string& argv0) {
+  namespace fs = std::filesystem;
+  fs::path sciezka;
+  if (argv0.find('/') != std::string::npos) {
+    sciezka = argv0;
+  } else if (const char* path = std::getenv("PATH"); path != nullptr && !argv0.empty()) {
+    const std::string_view lista = path;
+    for (std::size_t poczatek = 0; poczatek <= lista.size();) {
+      const std::size_t koniec = std::min(lista.find(':', poczatek), lista.size());
+      const fs::path kandydat = fs::path(lista.substr(poczatek, koniec - poczatek)) / argv0;
+      if (::access(kandydat.c_str(), X_OK) == 0 && fs::is_regular_file(kandydat)) {
+        sciezka = kandydat;
+        break;
+      }
+      poczatek = koniec + 1;
+    }
+  }
+  std::error_code blad;
+  const fs::path pelna = sciezka.empty() ? fs::path() : fs::canonical(sciezka, blad);
+  return sciezka.empty() || blad ? std::string() : pelna.parent_path().string();
+}
+
+std::string KatalogProgramu(const std::string& argv0) {
   // The kernel gives the executable's path with every link already resolved.
   std::error_code blad;
   const std::string sciezka = std::filesystem::read_symlink("/proc/self/exe", blad).string();
   const std::size_t ukosnik = sciezka.rfind('/');
-  if (blad || ukosnik == std::string::npos) return {};
+  if (blad || ukosnik == std::string::npos) return KatalogProgramuZNazwy(argv0);
   return ukosnik == 0 ? "/" : sciezka.substr(0, ukosnik);
 }
 

@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
   // point: the analysis echo files are formatted by the C library.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
-  return travo::cli::UruchomTravoCli(std::vector<std::string>(argv, argv + argc),
-                                     travo::cli::KatalogProgramu());
+  const std::vector<std::string> argumenty(argv, argv + argc);
+  return travo::cli::UruchomTravoCli(argumenty,
+                                     travo::cli::KatalogProgramu(argc > 0 ? argumenty.front() : ""));
 }
