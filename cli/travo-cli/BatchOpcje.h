@@ -1,8 +1,7 @@
 // Options of travo-cli batch: worker threads and the output formats.
 #pragma once
 
-#include <QCommandLineParser>
-#include <QString>
+#include <string>
 
 #include "cli/travo-cli/OpcjeCli.h"
 
@@ -13,15 +12,15 @@ inline constexpr int kMaxWatkow = 256;
 
 struct TOpcjeBatch {
   unsigned Watki = 1;  // worker threads
-  QString Csv;         // --csv: the design table's CSV file (its bill beside it), empty for none
+  std::string Csv;     // --csv: the design table's CSV file (its bill beside it), empty for none
   bool Json = false;   // JSON instead of the text table on standard output
 };
 
-void DodajOpcjeBatch(QCommandLineParser& parser);
+void DodajOpcjeBatch(TLiniaPolecen& parser);
 
 // Reads the batch options. The analysis echo files and the model page have
 // no meaning for a batch and are refused. False with a message in `blad`.
-bool CzytajOpcjeBatch(const TOpcjeCli& opcje, const QCommandLineParser& parser, TOpcjeBatch& batch,
-                      QString& blad);
+bool CzytajOpcjeBatch(const TOpcjeCli& opcje, const TLiniaPolecen& parser, TOpcjeBatch& batch,
+                      std::string& blad);
 
 }  // namespace travo::cli

@@ -1,21 +1,32 @@
 // Loading a language for travo-cli.
 #include "cli/travo-cli/JezykCli.h"
 
-#include <QDir>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace travo::cli {
 
-bool TJezykCli::Wczytaj(const QString& wartosc, const QString& katalogProgramu, QString& blad) {
-  static const QRegularExpression kSkrot(QStringLiteral("^[A-Za-z0-9]{3}$"));
-  const QString sciezka = kSkrot.match(wartosc).hasMatch()
-                              ? QDir(katalogProgramu).filePath(QString::fromUtf8(kPrzedrostekSlownika) +
-                                                               wartosc.toUpper())
-                              : wartosc;
+namespace {
+
+bool LiteraLubCyfra(char z) {
+  return (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z') || (z >= '0' && z <= '9');
+}
+
+bool JestSkrotem(const std::string& wartosc) {
+  return wartosc.size() == 3 && std::all_of(wartosc.begin(), wartosc.end(), LiteraLubCyfra);
+}
+
+}  // namespace
+
+bool TJezykCli::Wczytaj(const std::string& wartosc, const std::string& katalogProgramu, std::string& blad) {
+  std::string sciezka = wartosc;
+  if (JestSkrotem(wartosc)) {
+    sciezka = katalogProgramu + '/' + std::string(kPrzedrostekSlownika);
+    for (char z : wartosc) sciezka += z >= 'a' && z <= 'z' ? static_cast<char>(z - 'a' + 'A') : z;
+  }
   jezyk_.UstawStartowo("travo-cli", "");
-  if (!jezyk_.WczytajSlownik(sciezka.toStdString())) {
+  if (!jezyk_.WczytajSlownik(sciezka)) {
     jezyk_.TabTlumaczen.clear();
-    blad = QStringLiteral("cannot read the language file '%1'").arg(sciezka);
+    blad = "cannot read the language file '" + sciezka + "'";
     return false;
   }
   // A command-line run only reads language files: a text a file lacks is not

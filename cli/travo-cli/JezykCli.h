@@ -2,7 +2,6 @@
 // of the program directory named by its abbreviation, or a path.
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,7 @@ class TJezykCli {
   // `wartosc` of three letters or digits names TORVENL.<ABC> in `katalogProgramu`
   // (any case); anything else is a path. False with a message for a file that
   // cannot be read as a language file.
-  bool Wczytaj(const QString& wartosc, const QString& katalogProgramu, QString& blad);
+  bool Wczytaj(const std::string& wartosc, const std::string& katalogProgramu, std::string& blad);
 
   // The message catalogue in this language.
   const TZasobnikRoboczy& Zasobnik() const { return zasobnik_; }

@@ -2,8 +2,7 @@
 #include "cli/travo-cli/Polecenia.h"
 
 #include "cli/travo-cli/BatchOpcje.h"
-#include "cli/travo-cli/RenderOpcje.h"
-#include "cli/travo-cli/ReportOpcje.h"
+#include "cli/travo-cli/OpcjeRysunkow.h"
 
 namespace travo::cli {
 
@@ -36,9 +35,9 @@ std::span<const TPolecenie> Polecenia() {
   return kPolecenia;
 }
 
-const TPolecenie* ZnajdzPolecenie(const QString& nazwa) {
+const TPolecenie* ZnajdzPolecenie(std::string_view nazwa) {
   for (const TPolecenie& p : kPolecenia)
-    if (nazwa == QLatin1String(p.Nazwa)) return &p;
+    if (nazwa == p.Nazwa) return &p;
   return nullptr;
 }
 

@@ -1,7 +1,4 @@
 // travo-cli batch: many projects designed in one process, the design table and the bill of materials.
-#include <QCoreApplication>
-#include <QTextStream>
-
 #include "app/batch/ZapisZestawienia.h"
 #include "cli/travo-cli/BatchOpcje.h"
 #include "cli/travo-cli/Polecenia.h"
@@ -11,53 +8,43 @@ namespace travo::cli {
 
 namespace {
 
-int Blad(const QString& tekst, int kod) {
-  QTextStream(stderr) << "travo-cli: " << tekst << Qt::endl;
-  return kod;
-}
-
 // What the reading of a project left out is said per file; the row holds the results of the rows kept.
 void Ostrzezenia(const TZestawienie& z) {
   for (const TWierszZestawienia& w : z.Projekty)
-    for (const std::string& u : w.UwagiOdczytu)
-      QTextStream(stderr) << "travo-cli: warning: " << QString::fromStdString(w.Plik) << ": "
-                          << QString::fromStdString(u) << Qt::endl;
+    for (const std::string& u : w.UwagiOdczytu) ZglosBlad("warning: " + w.Plik + ": " + u, 0);
 }
 
 }  // namespace
 
-int PolecenieBatch(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
+int PolecenieBatch(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
   TOpcjeBatch batch;
-  QString blad;
-  if (!CzytajOpcjeBatch(opcje, parser, batch, blad)) return Blad(blad, kKodBladWywolania);
+  std::string blad;
+  if (!CzytajOpcjeBatch(opcje, parser, batch, blad)) return ZglosBlad(blad, kKodBladWywolania);
 
   // The catalogue and the language are read once; every thread reads the same copy.
   TIObaza baza{""};
   TJezykCli jezyk;
   TUstawieniaZestawienia u;
-  if (!PrzygotujProfile(opcje, baza, u.ListaProfili, blad)) return Blad(blad, kKodBladDanych);
-  if (!opcje.Jezyk.isEmpty() && !jezyk.Wczytaj(opcje.Jezyk, QCoreApplication::applicationDirPath(), blad))
-    return Blad(blad, kKodBladDanych);
+  if (!PrzygotujProfile(opcje, baza, u.ListaProfili, blad)) return ZglosBlad(blad, kKodBladDanych);
+  if (!opcje.Jezyk.empty() && !jezyk.Wczytaj(opcje.Jezyk, opcje.KatalogProgramu, blad))
+    return ZglosBlad(blad, kKodBladDanych);
   u.Zasobnik = &jezyk.Zasobnik();
   u.OpcjeObliczen = OpcjeObliczen(opcje);
 
-  std::vector<std::string> sciezki{opcje.Projekt.toStdString()};
-  for (const QString& a : opcje.Argumenty) sciezki.push_back(a.toStdString());
+  std::vector<std::string> sciezki{opcje.Projekt};
+  sciezki.insert(sciezki.end(), opcje.Argumenty.begin(), opcje.Argumenty.end());
   TZestawienie z;
   z.Projekty = ZaprojektujProjekty(ZnajdzProjekty(sciezki), u, batch.Watki);
   z.Materialy = ZestawMaterialy(z.Projekty, u.ListaProfili);
 
   Ostrzezenia(z);
-  if (z.Projekty.empty())
-    return Blad(QStringLiteral("no project file (.TRV) found"), kKodZestawieniaNieczytelne);
-  if (!batch.Csv.isEmpty()) {
-    const std::string niezapisany = ZapiszCsvZestawienia(batch.Csv.toStdString(), z);
+  if (z.Projekty.empty()) return ZglosBlad("no project file (.TRV) found", kKodZestawieniaNieczytelne);
+  if (!batch.Csv.empty()) {
+    const std::string niezapisany = ZapiszCsvZestawienia(batch.Csv, z);
     if (!niezapisany.empty())
-      return Blad(QStringLiteral("cannot write the CSV file '%1'").arg(QString::fromStdString(niezapisany)),
-                  kKodBladDanych);
+      return ZglosBlad("cannot write the CSV file '" + niezapisany + "'", kKodBladDanych);
   }
-  const std::string wyjscie = batch.Json ? ZestawienieJakoJson(z) : ZestawienieJakoTekst(z);
-  Wypisz(QByteArray::fromStdString(wyjscie));
+  Wypisz(batch.Json ? ZestawienieJakoJson(z) : ZestawienieJakoTekst(z));
   return KodZestawienia(z.Projekty);
 }
 

@@ -1,34 +1,29 @@
 // travo-cli compare: every ticked profile on the beam as an aligned text table.
-#include <QTextStream>
-
 #include "app/cycle/TabelaPorownania.h"
 #include "cli/travo-cli/Polecenia.h"
 #include "cli/travo-cli/Przebieg.h"
 
 namespace travo::cli {
 
-int PolecenieCompare(const TOpcjeCli& opcje, const QCommandLineParser&) {
-  QString blad;
+int PolecenieCompare(const TOpcjeCli& opcje, const TLiniaPolecen&) {
+  std::string blad;
   const auto przebieg = UruchomCykl(opcje, blad);
-  if (!przebieg) {
-    QTextStream(stderr) << "travo-cli: " << blad << Qt::endl;
-    return kKodBladDanych;
-  }
+  if (!przebieg) return ZglosBlad(blad, kKodBladDanych);
   TCyklAktualizacji& c = przebieg->Cykl;
+  std::string tekst;
   // A beam the search could not take has nothing to compare: its note says why.
   if (!c.GeometriaPoprawna) {
-    QByteArray tekst;
-    for (const std::string& l : c.Nota) tekst += QByteArray::fromStdString(l) + '\n';
+    for (const std::string& l : c.Nota) tekst.append(l).append(1, '\n');
     Wypisz(tekst);
     return kKodSukces;
   }
   c.UzupelnijPorownanie();
   const TZasobnikRoboczy& z = *c.Zasobnik;
   const int wybrany = c.Wybor.Znaleziony ? c.Wybor.Indeks : -1;
-  QByteArray tekst = QByteArray::fromStdString(z.Tekst("LabelPorownanieProfili")) + '\n';
+  tekst.append(z.Tekst("LabelPorownanieProfili")).append(1, '\n');
   for (const std::string& l :
        LinieTabeliPorownania(TabelaPorownania(c.Porownanie, wybrany, z, c.SeparatorDziesietny)))
-    tekst += QByteArray::fromStdString(l) + '\n';
+    tekst.append(l).append(1, '\n');
   Wypisz(tekst);
   return kKodSukces;
 }

@@ -1,17 +1,16 @@
-// travo-cli without the GUI libraries: the application is a core one, and
-// render and report are carried out by travo-cli-rysunki from the program's
-// own folder, started in this process's place with the same arguments, so
-// its output and exit status are travo-cli's.
-#include <QCoreApplication>
-#include <QTextStream>
+// travo-cli without any Qt library: render and report are carried out by
+// travo-cli-rysunki from the program's own folder, started in this process's
+// place with the same arguments, so its output and exit status are travo-cli's.
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cli/travo-cli/Polecenia.h"
-#include "cli/travo-cli/RenderAplikacja.h"
+#include "cli/travo-cli/Przebieg.h"
 
 namespace travo::cli {
 
@@ -19,39 +18,28 @@ namespace {
 
 // The program is looked for only beside this one (the folder of the running
 // executable, never the PATH or the working folder).
-int UruchomProgramRysunkow() {
-  const QString sciezka = QCoreApplication::applicationDirPath() + QStringLiteral("/travo-cli-rysunki");
-  const QByteArray program = sciezka.toLocal8Bit();
-  std::vector<QByteArray> argumenty;
-  const QStringList lista = QCoreApplication::arguments();
-  argumenty.push_back(program);
-  for (qsizetype i = 1; i < lista.size(); ++i) argumenty.push_back(lista[i].toLocal8Bit());
+int UruchomProgramRysunkow(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
+  const std::string program = opcje.KatalogProgramu + "/travo-cli-rysunki";
+  std::vector<std::string> argumenty = parser.Argumenty();
+  if (argumenty.empty()) argumenty.emplace_back();
+  argumenty.front() = program;
   std::vector<char*> argv;
-  for (QByteArray& a : argumenty) argv.push_back(a.data());
+  for (std::string& a : argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);
-  QTextStream(stdout).flush();
-  ::execv(program.constData(), argv.data());
+  std::fflush(stdout);
+  ::execv(program.c_str(), argv.data());
   const int blad = errno;
-  QTextStream(stderr) << "travo-cli: cannot start " << sciezka << ": " << std::strerror(blad) << Qt::endl;
-  return kKodBladDanych;
+  return ZglosBlad("cannot start " + program + ": " + std::strerror(blad), kKodBladDanych);
 }
 
 }  // namespace
 
-bool RysujeObraz(int, char**) {
-  return false;
+int PolecenieRender(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
+  return UruchomProgramRysunkow(opcje, parser);
 }
 
-std::unique_ptr<QCoreApplication> UtworzAplikacje(int& argc, char** argv) {
-  return std::make_unique<QCoreApplication>(argc, argv);
-}
-
-int PolecenieRender(const TOpcjeCli&, const QCommandLineParser&) {
-  return UruchomProgramRysunkow();
-}
-
-int PolecenieReport(const TOpcjeCli&, const QCommandLineParser&) {
-  return UruchomProgramRysunkow();
+int PolecenieReport(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
+  return UruchomProgramRysunkow(opcje, parser);
 }
 
 }  // namespace travo::cli

@@ -1,8 +1,9 @@
 // One run of the update cycle for travo-cli: catalogue, project, ticks, cycle.
 #pragma once
 
-#include <QString>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/cycle/CyklAktualizacji.h"
 #include "cli/travo-cli/JezykCli.h"
@@ -24,7 +25,7 @@ struct TPrzebieg {
 // Reads the catalogue of the options into `baza` and makes the profile list
 // with the profiles the options tick. False with a one-line message in `blad`
 // when the catalogue cannot be read, holds no profile or lacks a named profile.
-bool PrzygotujProfile(const TOpcjeCli& opcje, TIObaza& baza, TListaProfili& lista, QString& blad);
+bool PrzygotujProfile(const TOpcjeCli& opcje, TIObaza& baza, TListaProfili& lista, std::string& blad);
 
 // How the options ask the analysis to be made.
 TOpcjeObliczen OpcjeObliczen(const TOpcjeCli& opcje);
@@ -32,9 +33,12 @@ TOpcjeObliczen OpcjeObliczen(const TOpcjeCli& opcje);
 // Reads the catalogue and the project, ticks the profiles and runs one update
 // cycle. Null with a one-line message in `blad` when the catalogue, the
 // language file or the project cannot be read, a named profile does not exist or the cycle fails.
-std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, QString& blad);
+std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, std::string& blad);
 
 // Text on standard output, UTF-8, as it is.
-void Wypisz(const QByteArray& tekst);
+void Wypisz(std::string_view tekst);
+
+// "travo-cli: <tekst>" as a line on standard error; returns `kod`.
+int ZglosBlad(std::string_view tekst, int kod);
 
 }  // namespace travo::cli

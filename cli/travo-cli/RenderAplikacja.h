@@ -1,6 +1,7 @@
-// The application object of travo-cli: a GUI application, on the offscreen
-// platform unless another is asked for, when a picture is to be rendered
-// (fonts need one), a core application otherwise.
+// The application object of travo-cli-rysunki: a GUI application, on the
+// offscreen platform unless another is asked for, when a picture is to be
+// rendered (fonts need one), a core application otherwise. travo-cli itself
+// has none.
 #pragma once
 
 #include <QCoreApplication>

@@ -1,19 +1,13 @@
-// Options of travo-cli render: picture size, skin and the items of the three display lists.
+// Reading the options of travo-cli render: picture size, skin and the items of the three display lists.
 #pragma once
 
-#include <QCommandLineParser>
 #include <QString>
 
 #include "cli/travo-cli/OpcjeCli.h"
+#include "cli/travo-cli/OpcjeRysunkow.h"
 #include "graphics/RysunekStrony.h"
 
 namespace travo::cli {
-
-// The drawing area of the main window at its design size.
-inline constexpr int kDomyslnaSzerokosc = 1014;
-inline constexpr int kDomyslnaWysokosc = 270;
-// Larger pictures are refused rather than allocated.
-inline constexpr int kMaxBok = 16384;
 
 struct TOpcjeRender {
   QString Wyjscie;  // PNG file written
@@ -24,11 +18,9 @@ struct TOpcjeRender {
   QString Opisy;  // --labels: JSON file of the picture's labels, empty for none
 };
 
-void DodajOpcjeRender(QCommandLineParser& parser);
-
 // Reads the render options; the output file is the positional argument after
 // the project. False with a message in `blad` for a bad value or an unknown item.
-bool CzytajOpcjeRender(const TOpcjeCli& opcje, const QCommandLineParser& parser, TOpcjeRender& render,
+bool CzytajOpcjeRender(const TOpcjeCli& opcje, const TLiniaPolecen& parser, TOpcjeRender& render,
                        QString& blad);
 
 // "WxH" with both sides 1 … kMaxBok.

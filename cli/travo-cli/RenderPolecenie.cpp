@@ -21,7 +21,7 @@ int Blad(const QString& tekst, int kod) {
 
 }  // namespace
 
-int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
+int PolecenieRender(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
   TOpcjeRender render;
   QString blad;
   if (!CzytajOpcjeRender(opcje, parser, render, blad)) return Blad(blad, kKodBladWywolania);
@@ -29,8 +29,9 @@ int PolecenieRender(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
     return Blad(QStringLiteral("render needs a GUI application"), kKodBladDanych);
 
-  const auto przebieg = UruchomCykl(opcje, blad);
-  if (!przebieg) return Blad(blad, kKodBladDanych);
+  std::string bladCyklu;
+  const auto przebieg = UruchomCykl(opcje, bladCyklu);
+  if (!przebieg) return Blad(QString::fromStdString(bladCyklu), kKodBladDanych);
   TOpisyObrazu opisy;
   const QImage obraz = RysujObrazStrony(*przebieg, render, &opisy);
   if (obraz.isNull())

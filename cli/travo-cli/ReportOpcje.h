@@ -1,7 +1,6 @@
-// Options of travo-cli report: the PDF file, its resolution and the pages.
+// Reading the options of travo-cli report: the PDF file, its resolution and the pages.
 #pragma once
 
-#include <QCommandLineParser>
 #include <QString>
 
 #include "app/report/DrukowanieRaportu.h"
@@ -17,12 +16,10 @@ struct TOpcjeReport {
   QString Opisy;              // --labels: JSON file of the drawings' labels, empty for none
 };
 
-void DodajOpcjeReport(QCommandLineParser& parser);
-
 // Reads the report options; the output file is the positional argument after
 // the project, --page names the pages (drawings, tables or both). False with
 // a message in `blad` for a bad value.
-bool CzytajOpcjeReport(const TOpcjeCli& opcje, const QCommandLineParser& parser, TOpcjeReport& report,
+bool CzytajOpcjeReport(const TOpcjeCli& opcje, const TLiniaPolecen& parser, TOpcjeReport& report,
                        QString& blad);
 
 }  // namespace travo::cli

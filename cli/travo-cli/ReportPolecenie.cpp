@@ -48,7 +48,7 @@ TNapisyOkna NapisyOkna(const TJezykCli& jezyk) {
 
 }  // namespace
 
-int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
+int PolecenieReport(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
   TOpcjeReport report;
   QString blad;
   if (!CzytajOpcjeReport(opcje, parser, report, blad)) return Blad(blad, kKodBladWywolania);
@@ -59,14 +59,15 @@ int PolecenieReport(const TOpcjeCli& opcje, const QCommandLineParser& parser) {
   // Printing runs the update cycle on the results page.
   TOpcjeCli wyniki = opcje;
   wyniki.Strona = kStronaWynikow;
-  const auto przebieg = UruchomCykl(wyniki, blad);
-  if (!przebieg) return Blad(blad, kKodBladDanych);
+  std::string bladCyklu;
+  const auto przebieg = UruchomCykl(wyniki, bladCyklu);
+  if (!przebieg) return Blad(Q(bladCyklu), kKodBladDanych);
 
   const TZasobnikRoboczy& zasobnik = przebieg->Jezyk.Zasobnik();
   TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
   dane.Opis = OpisProjektu(przebieg->Projekt);
   dane.Napisy = NapisyOkna(przebieg->Jezyk);
-  dane.PlikProjektu = QFileInfo(opcje.Projekt).fileName().toStdString();
+  dane.PlikProjektu = QFileInfo(Q(opcje.Projekt)).fileName().toStdString();
   dane.DrukujWykresy = report.Wykresy;
   dane.DrukujTabele = report.Tabele;
   TModulRysunku drukarka = TModulRysunku::Drukarki();

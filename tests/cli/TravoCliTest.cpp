@@ -500,17 +500,19 @@ TEST(CliWywolanie, HelpNamesEveryCommandAndOption) {
     EXPECT_THAT(w.Wyjscie, ::testing::HasSubstr(s));
 }
 
-// The commands without pictures start without the GUI libraries; render and
-// report are handed to the drawing program beside travo-cli, and without it
-// they fail with a message instead of doing something else.
-TEST(CliWywolanie, NoGuiLibraryForTheCommandsWithoutPictures) {
+// The commands without pictures start as a plain C++ program, without any Qt
+// library or what Qt itself loads (ICU, GLib); render and report are handed
+// to the drawing program beside travo-cli, and without it they fail with a
+// message instead of doing something else.
+TEST(CliWywolanie, NoQtLibraryForTheCommandsWithoutPictures) {
   TKatalogRoboczy k("lekki");
   const std::string biblioteki = k.Plik("ldd.txt");
   ASSERT_EQ(std::system(("ldd " + Cytat(TRAVO_CLI) + " >" + Cytat(biblioteki)).c_str()), 0);
   const std::string lista = ZawartoscPliku(biblioteki);
-  EXPECT_THAT(lista, ::testing::HasSubstr("libQt6Core"));
-  for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libGL", "libX11"})
-    EXPECT_THAT(lista, ::testing::Not(::testing::HasSubstr(gui)));
+  EXPECT_THAT(lista, ::testing::HasSubstr("libc.so"));
+  for (const char* biblioteka :
+       {"libQt", "libicu", "libglib", "libGL", "libX11", "libxcb", "libdbus", "libpcre2", "libdouble-conversion"})
+    EXPECT_THAT(lista, ::testing::Not(::testing::HasSubstr(biblioteka)));
 
   // A copy of travo-cli alone in a folder: note works, report says what is missing.
   const std::filesystem::path sam = k.Sciezka() / "sam" / "travo-cli";
