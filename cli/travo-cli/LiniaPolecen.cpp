@@ -119,7 +119,7 @@ bool CzytajCalkowita(std::string_view tekst, long long& wartosc) {
 void TLiniaPolecen::DodajPomoc() {
   pomoc_ = opcje_.size();
   DodajOpcje({{{"h", "help"}, "Displays help on commandline options.", "", {}},
-              {{"help-all"}, "Displays help including Qt specific options.", "", {}}});
+              {{"help-all"}, "Displays the same help.", "", {}}});
 }
 
 void TLiniaPolecen::DodajOpcje(std::initializer_list<TOpcjaLinii> opcje) {
@@ -249,7 +249,11 @@ std::string TLiniaPolecen::Wartosc(std::string_view nazwa) const {
 }
 
 bool TLiniaPolecen::PomocWywolana() const {
-  return pomoc_ < opcje_.size() && std::find(podane_.begin(), podane_.end(), pomoc_) != podane_.end();
+  // --help-all, kept for scripts that use it, shows the same help: the program has no other options.
+  const auto podana = [this](std::size_t i) {
+    return i < opcje_.size() && std::find(podane_.begin(), podane_.end(), i) != podane_.end();
+  };
+  return podana(pomoc_) || podana(pomoc_ + 1);
 }
 
 std::string TLiniaPolecen::Pomoc() const {

@@ -25,7 +25,7 @@ class TLiniaPolecen {
  public:
   // Text printed after the usage line of --help.
   void UstawOpis(std::string opis) { opis_ = std::move(opis); }
-  // -h/--help and --help-all (the latter listed for compatibility and read as a plain switch).
+  // -h/--help and --help-all (the latter kept for compatibility; both show the help).
   void DodajPomoc();
   void DodajOpcje(std::initializer_list<TOpcjaLinii> opcje);
   // A positional argument of the usage line and of the Arguments list.

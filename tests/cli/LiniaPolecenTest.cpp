@@ -46,7 +46,9 @@ std::vector<std::string> S(const QStringList& l) {
 // The same options in both parsers: the help switches, then `opcje`.
 void Zdefiniuj(const std::vector<TOpcjaLinii>& opcje, TLiniaPolecen& nasz, QCommandLineParser& qt) {
   nasz.DodajPomoc();
-  qt.addHelpOption();
+  // Qt's own help switches, with our text for --help-all (there are no toolkit options to show).
+  qt.addOption(QCommandLineOption(QStringList{"h", "help"}, "Displays help on commandline options."));
+  qt.addOption(QCommandLineOption(QStringLiteral("help-all"), "Displays the same help."));
   for (const TOpcjaLinii& o : opcje) {
     nasz.DodajOpcje({o});
     QCommandLineOption q(Q(o.Nazwy), QString::fromStdString(o.Opis), QString::fromStdString(o.NazwaWartosci));

@@ -498,6 +498,10 @@ TEST(CliWywolanie, HelpNamesEveryCommandAndOption) {
                         "--decimal-separator", "--variable-loads", "ECHO", "LOG", "Exit status", "null", "batch",
                         "--threads", "--csv", "--json"})
     EXPECT_THAT(w.Wyjscie, ::testing::HasSubstr(s));
+  // The older spelling shows the same help rather than asking for a command.
+  const TWynikProgramu wszystko = UruchomCli({"--help-all"}, k);
+  EXPECT_EQ(wszystko.Kod, 0);
+  EXPECT_EQ(wszystko.Wyjscie, w.Wyjscie);
 }
 
 // The commands without pictures start as a plain C++ program, without any Qt
