@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A long run of one harness: a million executions (or the count given) under
+# run.sh's limits, at low priority, from the committed seeds and the corpus
+# grown by earlier runs. Usage: fuzz/dlugi.sh harness [executions]
+#
+# libFuzzer's -timeout counts wall-clock time, so on a shared machine a
+# low-priority run can overrun it with an input that takes a fraction of a
+# second. The run therefore goes in fork mode with one job: such an input is
+# kept in <build>/awarie/<harness>-dlugi-timeout-* to be replayed alone
+# afterwards, and the run goes on; a crash or running out of memory ends it.
+# The log, with libFuzzer's final statistics, is <build>/awarie/<harness>-dlugi.log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+h=${1:?harness: projekt, baza, slownik, liczby or obliczenia}
+WYKONANIA=${2:-1000000}
+BUILD=${TRAVO_FUZZ_BUILD_DIR:-build-fuzz}
+
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTRAVO_FUZZ=ON -DTRAVO_BUILD_GUI=OFF -DTRAVO_BUILD_TESTS=OFF -DTRAVO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$BUILD" -j "$(nproc)" --target "fuzz_$h"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+declare -A DLUGOSC=([projekt]=1048576 [baza]=40000 [slownik]=8192 [liczby]=64 [obliczenia]=2048)
+mkdir -p "$BUILD/korpus/$h" "$BUILD/awarie"
+nice -n 19 "$BUILD/bin/fuzz_$h" "$BUILD/korpus/$h" "fuzz/corpus/$h" -fork=1 -ignore_timeouts=1 -ignore_ooms=0 \
+  -ignore_crashes=0 -runs="$WYKONANIA" -max_len="${DLUGOSC[$h]}" -timeout=5 -rss_limit_mb=1024 \
+  -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$BUILD/awarie/$h-dlugi-" \
+  >"$BUILD/awarie/$h-dlugi.log" 2>&1
+tail -n 3 "$BUILD/awarie/$h-dlugi.log"
+# Inputs that overran the wall-clock limit during the run, replayed alone.
+for t in "$BUILD/awarie/$h"-dlugi-timeout-*; do
+  [ -e "$t" ] || continue
+  "$BUILD/bin/fuzz_$h" "$t" -timeout=5 -rss_limit_mb=1024 -malloc_limit_mb=512 >/dev/null 2>&1 ||
+    { echo "fuzz: $t overruns the limit alone too"; exit 1; }
+  echo "fuzz: $t runs within the limit alone (the run was starved of the processor)"
+done
