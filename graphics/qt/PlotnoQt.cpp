@@ -41,6 +41,7 @@ TPlotnoQt::TPlotnoQt(QImage& obraz, int rozdzielczoscCzcionki)
 }
 
 TPlotnoQt::~TPlotnoQt() {
+  WykreslZalegly();
   if (painter_.isActive()) painter_.end();
 }
 
@@ -84,13 +85,47 @@ void TPlotnoQt::UstawPioro(bool zPedzlem) {
   painter_.setBrush(zPedzlem ? QBrush(Q(Pedzel.Kolor)) : QBrush(Qt::NoBrush));
 }
 
+bool TPlotnoQt::Scalany(TPunkt od, TPunkt do_) const {
+  return Pioro.Szerokosc == 2 && Pioro.Styl == TStylPiora::Ciagly && (od.x == do_.x || od.y == do_.y);
+}
+
+void TPlotnoQt::WykreslZalegly() {
+  if (!zalegly_) return;
+  painter_.drawLine(zalegly_->od.x, zalegly_->od.y, zalegly_->do_.x, zalegly_->do_.y);
+  zalegly_.reset();
+}
+
 void TPlotnoQt::Odcinek(TPunkt od, TPunkt do_) {
   if (!painter_.isActive() || od == do_) return;
+  const bool scalany = Scalany(od, do_);
+  if (zalegly_ && scalany && od == zalegly_->koniec && ustawienia_ == TUstawienia{Pioro, Pedzel.Kolor, false}) {
+    TSeria& s = *zalegly_;
+    const bool pionowa = s.od.x == s.do_.x && od.x == do_.x && od.x == s.od.x;
+    const bool pozioma = s.od.y == s.do_.y && od.y == do_.y && od.y == s.od.y;
+    if (pionowa || pozioma) {
+      if (pionowa) {
+        s.od.y = std::min({s.od.y, do_.y});
+        s.do_.y = std::max({s.do_.y, do_.y});
+      } else {
+        s.od.x = std::min({s.od.x, do_.x});
+        s.do_.x = std::max({s.do_.x, do_.x});
+      }
+      s.koniec = do_;
+      return;
+    }
+  }
+  WykreslZalegly();
   UstawPioro(false);
+  if (scalany) {
+    zalegly_ = TSeria{{std::min(od.x, do_.x), std::min(od.y, do_.y)}, {std::max(od.x, do_.x), std::max(od.y, do_.y)},
+                      do_};
+    return;
+  }
   painter_.drawLine(od.x, od.y, do_.x, do_.y);
 }
 
 void TPlotnoQt::Luk(int xs, int ys, int r, double start, double rozpietosc) {
+  WykreslZalegly();
   if (!painter_.isActive() || r <= 0) return;
   UstawPioro(false);
   // Qt counts angles in sixteenths of a degree, counter-clockwise on the screen.
@@ -99,11 +134,13 @@ void TPlotnoQt::Luk(int xs, int ys, int r, double start, double rozpietosc) {
 }
 
 void TPlotnoQt::WypelnijProstokat(int x1, int y1, int x2, int y2) {
+  WykreslZalegly();
   if (!painter_.isActive() || !Normalizuj(x1, y1, x2, y2)) return;
   painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Q(Pedzel.Kolor));
 }
 
 void TPlotnoQt::Prostokat(int x1, int y1, int x2, int y2) {
+  WykreslZalegly();
   if (!painter_.isActive() || !Normalizuj(x1, y1, x2, y2)) return;
   UstawPioro(true);
   // An aliased outline of QRect(x, y, w, h) covers x … x + w.
@@ -111,12 +148,14 @@ void TPlotnoQt::Prostokat(int x1, int y1, int x2, int y2) {
 }
 
 void TPlotnoQt::Elipsa(int x1, int y1, int x2, int y2) {
+  WykreslZalegly();
   if (!painter_.isActive() || !Normalizuj(x1, y1, x2, y2)) return;
   UstawPioro(true);
   painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void TPlotnoQt::Wielokat(const std::vector<TPunkt>& wierzcholki) {
+  WykreslZalegly();
   if (!painter_.isActive() || wierzcholki.size() < 2) return;
   QPolygon w;
   for (const TPunkt& p : wierzcholki) w << QPoint(p.x, p.y);
@@ -125,6 +164,7 @@ void TPlotnoQt::Wielokat(const std::vector<TPunkt>& wierzcholki) {
 }
 
 void TPlotnoQt::Tekst(int x, int y, const std::string& tekst) {
+  WykreslZalegly();
   if (!painter_.isActive()) return;
   const QString t = Q(tekst);
   const QFont f = CzcionkaQt();

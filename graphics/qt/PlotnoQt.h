@@ -46,6 +46,13 @@ class TPlotnoQt final : public TPlotno {
 
  private:
   void UstawPioro(bool zPedzlem);
+  // Lines along one pixel row or column that follow each other with the same
+  // 2 px solid pen are drawn as one line (a result diagram makes thousands of
+  // them, one per node, where nodes share a column): such a line covers the
+  // rectangle of its end points widened by its square caps, so the run's
+  // union is the same pixels. Every other drawing draws the pending run first.
+  bool Scalany(TPunkt od, TPunkt do_) const;
+  void WykreslZalegly();
   // Width and height of a text in the current font, measured once per font.
   QSize RozmiarTekstu(const QString& tekst);
 
@@ -58,6 +65,11 @@ class TPlotnoQt final : public TPlotno {
     bool operator==(const TUstawienia&) const = default;
   };
   std::optional<TUstawienia> ustawienia_;
+  struct TSeria {
+    TPunkt od, do_;  // the extreme points of the run (od before do_ along its axis)
+    TPunkt koniec;   // where its last line ended, the next one's start
+  };
+  std::optional<TSeria> zalegly_;
 
   QImage& obraz_;
   QPainter painter_;

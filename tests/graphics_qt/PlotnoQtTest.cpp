@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <random>
 
 #include "graphics/qt/CzcionkiQt.h"
+#include "graphics/qt/PioroQt.h"
 #include "graphics/qt/PlotnoQt.h"
 #include "tests/graphics_qt/AplikacjaQt.h"
 
@@ -64,6 +67,50 @@ TEST_F(PlotnoQt, PenColourAndWidth) {
   EXPECT_EQ(obraz.pixel(50, 49), qRgb(255, 0, 0));
   EXPECT_EQ(obraz.pixel(50, 51), qRgb(255, 0, 0));
   EXPECT_EQ(obraz.pixel(50, 53), kBialy);
+}
+
+// The canvas draws a run of lines along one row or column as one line; a
+// diagram's paths (steps within a column, flat stretches, reversals, slopes,
+// lines of no length) must come out exactly as one painter line per segment.
+TEST_F(PlotnoQt, RunsAlongARowOrColumnGiveThePixelsOfTheirLines) {
+  std::mt19937 los(7);
+  const auto liczba = [&](int od, int doo) { return std::uniform_int_distribution<int>(od, doo)(los); };
+  for (int proba = 0; proba < 60; ++proba) {
+    const TPioro pioro{{static_cast<std::uint8_t>(liczba(0, 200)), 0, 0}, liczba(1, 3),
+                       proba % 10 == 9 ? TStylPiora::KreskaKropka : TStylPiora::Ciagly};
+    std::vector<TPunkt> droga{{liczba(0, 199), liczba(0, 99)}};
+    for (int i = 0; i < 300; ++i) {
+      TPunkt p = droga.back();
+      switch (liczba(0, 4)) {
+        case 0: p.y = liczba(0, 99); break;                        // a step within the column
+        case 1: p.x = std::min(199, p.x + liczba(0, 3)); break;     // a flat stretch
+        case 2: p.x = std::max(0, p.x - liczba(0, 3)); break;       // back along the row
+        case 3: p = {liczba(0, 199), liczba(0, 99)}; break;         // a slope
+        default: break;                                             // no length
+      }
+      droga.push_back(p);
+    }
+    QImage wzor(200, 100, QImage::Format_RGB32);
+    wzor.fill(Qt::white);
+    {
+      QPainter q(&wzor);
+      q.setRenderHint(QPainter::Antialiasing, false);
+      q.setPen(PioroQt(pioro));
+      q.setBackground(Qt::white);
+      q.setBackgroundMode(pioro.Styl == TStylPiora::KreskaKropka ? Qt::OpaqueMode : Qt::TransparentMode);
+      for (std::size_t i = 1; i < droga.size(); ++i)
+        if (!(droga[i - 1] == droga[i])) q.drawLine(droga[i - 1].x, droga[i - 1].y, droga[i].x, droga[i].y);
+    }
+    obraz.fill(Qt::white);
+    {
+      TPlotnoQt p(obraz);
+      p.Pioro = pioro;
+      p.Pedzel.Kolor = {255, 255, 255};
+      p.PrzesunDo(droga[0].x, droga[0].y);
+      for (std::size_t i = 1; i < droga.size(); ++i) p.LiniaDo(droga[i].x, droga[i].y);
+    }
+    ASSERT_EQ(obraz, wzor) << "path " << proba << ", pen " << pioro.Szerokosc << " px";
+  }
 }
 
 TEST_F(PlotnoQt, BoxesCoverUpToButNotIncludingTheSecondCorner) {
