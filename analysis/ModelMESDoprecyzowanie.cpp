@@ -189,6 +189,26 @@ struct TModelMES::TPrzebiegLancucha {
   bool skonczone = true;
 };
 
+namespace {
+
+// The largest end forces and displacements met along a chain, for its TSkale.
+struct TMaksima {
+  double M = 0, T = 0, N = 0, u = 0, fi = 0;
+  // An element's end forces and its first node's displacements.
+  void Element(double F3, double F4, double F5, double F6, const double* u1) {
+    M = std::max(M, std::max(std::fabs(F3), std::fabs(F6)));
+    T = std::max(T, std::fabs(F5));
+    N = std::max(N, std::fabs(F4));
+    Wezel(u1);
+  }
+  void Wezel(const double* uk) {
+    u = std::max(u, std::max(std::fabs(uk[0]), std::fabs(uk[1])));
+    fi = std::max(fi, std::fabs(uk[2]));
+  }
+};
+
+}  // namespace
+
 // End forces of the solution u, written to the element tables with σ formed
 // in extended precision, and the residual F − g of each node, written to r
 // as soon as the node's forces are complete. `skale` receives the largest end
@@ -199,7 +219,7 @@ void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
   const double* u[Ile];
   const double* F[Ile];
   double *r[Ile], *N[Ile], *T[Ile], *M1[Ile], *M2[Ile];
-  double mM[Ile], mT[Ile], mN[Ile], mu[Ile], mfi[Ile];
+  TMaksima mx[Ile];
   double gx[Ile], gy[Ile], gt[Ile];  // the previous element's forces on the node at hand
   for (int c = 0; c < Ile; ++c) {
     const TTabliceWynikow& w = *przebiegi[c].w;
@@ -210,7 +230,7 @@ void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
     T[c] = w.T.data();
     M1[c] = w.M1.data();
     M2[c] = w.M2.data();
-    mM[c] = mT[c] = mN[c] = mu[c] = mfi[c] = gx[c] = gy[c] = gt[c] = 0;
+    gx[c] = gy[c] = gt[c] = 0;
   }
   const int ne = LiczbaElementow;
   for (int e = 1; e <= ne; ++e) {
@@ -240,11 +260,7 @@ void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
       gx[c] = F4;
       gy[c] = F5;
       gt[c] = F6;
-      mM[c] = std::max(mM[c], std::max(std::fabs(F3), std::fabs(F6)));
-      mT[c] = std::max(mT[c], std::fabs(F5));
-      mN[c] = std::max(mN[c], std::fabs(F4));
-      mu[c] = std::max(mu[c], std::max(std::fabs(u1[0]), std::fabs(u1[1])));
-      mfi[c] = std::max(mfi[c], std::fabs(u1[2]));
+      mx[c].Element(F3, F4, F5, F6, u1);
     }
   }
   for (int c = 0; c < Ile; ++c) {
@@ -252,9 +268,8 @@ void TModelMES::SilyLancucha(TPrzebiegLancucha* przebiegi) const {
     r[c][i] = F[c][i] - gx[c];
     r[c][i + 1] = F[c][i + 1] - gy[c];
     r[c][i + 2] = F[c][i + 2] - gt[c];
-    const double* un = u[c] + i;
-    przebiegi[c].skale = {mM[c], mT[c], mN[c], std::max({mu[c], std::fabs(un[0]), std::fabs(un[1])}),
-                          std::max(mfi[c], std::fabs(un[2]))};
+    mx[c].Wezel(u[c] + i);
+    przebiegi[c].skale = {mx[c].M, mx[c].T, mx[c].N, mx[c].u, mx[c].fi};
     przebiegi[c].skonczone = true;
   }
 }
@@ -270,7 +285,7 @@ template <int Ile>
 void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
   const double* u[Ile];
   double *N[Ile], *T[Ile], *M1[Ile], *M2[Ile];
-  double mM[Ile], mT[Ile], mN[Ile], mu[Ile], mfi[Ile];
+  TMaksima mx[Ile];
   for (int c = 0; c < Ile; ++c) {
     const TTabliceWynikow& w = *przebiegi[c].w;
     u[c] = przebiegi[c].u;
@@ -278,7 +293,6 @@ void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
     T[c] = w.T.data();
     M1[c] = w.M1.data();
     M2[c] = w.M2.data();
-    mM[c] = mT[c] = mN[c] = mu[c] = mfi[c] = 0;
   }
   const int ne = LiczbaElementow;
   for (int e = 1; e <= ne; ++e) {
@@ -300,17 +314,12 @@ void TModelMES::PoprawkaLancucha(TPrzebiegLancucha* przebiegi) const {
       T[c][e] -= F5;
       M1[c][e] -= F3;
       M2[c][e] -= F6;
-      mM[c] = std::max(mM[c], std::max(std::fabs(F3), std::fabs(F6)));
-      mT[c] = std::max(mT[c], std::fabs(F5));
-      mN[c] = std::max(mN[c], std::fabs(F4));
-      mu[c] = std::max(mu[c], std::max(std::fabs(u1[0]), std::fabs(u1[1])));
-      mfi[c] = std::max(mfi[c], std::fabs(u1[2]));
+      mx[c].Element(F3, F4, F5, F6, u1);
     }
   }
   for (int c = 0; c < Ile; ++c) {
-    const double* un = u[c] + 3 * ne + 1;
-    przebiegi[c].skale = {mM[c], mT[c], mN[c], std::max({mu[c], std::fabs(un[0]), std::fabs(un[1])}),
-                          std::max(mfi[c], std::fabs(un[2]))};
+    mx[c].Wezel(u[c] + 3 * ne + 1);
+    przebiegi[c].skale = {mx[c].M, mx[c].T, mx[c].N, mx[c].u, mx[c].fi};
     // x − x is 0 for every finite x and NaN otherwise, so sums tell whether
     // all are finite; a sum per component keeps the additions independent.
     double n0 = 0, n1 = 0, n2 = 0, n3 = 0;

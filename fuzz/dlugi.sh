@@ -13,15 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 h=${1:?harness: projekt, baza, slownik, liczby or obliczenia}
 WYKONANIA=${2:-1000000}
-BUILD=${TRAVO_FUZZ_BUILD_DIR:-build-fuzz}
-
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTRAVO_FUZZ=ON -DTRAVO_BUILD_GUI=OFF -DTRAVO_BUILD_TESTS=OFF -DTRAVO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target "fuzz_$h"
-
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-declare -A DLUGOSC=([projekt]=1048576 [baza]=40000 [slownik]=8192 [liczby]=64 [obliczenia]=2048)
+source fuzz/wspolne.sh
+ZbudujHarnessy "$h"
 mkdir -p "$BUILD/korpus/$h" "$BUILD/awarie"
 nice -n 19 "$BUILD/bin/fuzz_$h" "$BUILD/korpus/$h" "fuzz/corpus/$h" -fork=1 -ignore_timeouts=1 -ignore_ooms=0 \
   -ignore_crashes=0 -runs="$WYKONANIA" -max_len="${DLUGOSC[$h]}" -timeout=5 -rss_limit_mb=1024 \

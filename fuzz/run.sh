@@ -11,19 +11,8 @@ SEKUNDY=${1:-60}
 shift || true
 HARNESSY=("$@")
 [ ${#HARNESSY[@]} -eq 0 ] && HARNESSY=(projekt baza slownik liczby obliczenia)
-BUILD=${TRAVO_FUZZ_BUILD_DIR:-build-fuzz}
-
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTRAVO_FUZZ=ON -DTRAVO_BUILD_GUI=OFF -DTRAVO_BUILD_TESTS=OFF -DTRAVO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target "${HARNESSY[@]/#/fuzz_}"
-
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# Longest input per harness: a project of a mebibyte (room for many lines,
-# fonts and rows, where time and memory would grow too fast), a catalogue of a
-# few dozen rows, a language file of a few hundred lines, a grid of a few dozen
-# rows, one cell.
-declare -A DLUGOSC=([projekt]=1048576 [baza]=40000 [slownik]=8192 [liczby]=64 [obliczenia]=2048)
+source fuzz/wspolne.sh
+ZbudujHarnessy "${HARNESSY[@]}"
 bledy=()
 for h in "${HARNESSY[@]}"; do
   mkdir -p "$BUILD/korpus/$h" "$BUILD/awarie"
