@@ -17,10 +17,10 @@
 // formed in extended precision (64-bit significand), so that its cancellation
 // costs nothing. A correction solved from the residual on the double
 // factorisation removes all but a fraction of about 1e-16·(L/l)³ of the error
-// (1e-7 on spans of a metre, 2e-3 on a 16 m cantilever). Its end forces and
-// nodal forces, small as they are, are added in doubles to those of the
-// solution, so the sums are never rounded to the first solution's precision;
-// the next residual is F − g. The steps go on until the expected next change
+// (1e-7 on spans of a metre, 2e-3 on a 16 m cantilever). Its end forces,
+// small as they are, are added in doubles to those of the solution, so the
+// sums are never rounded to the first solution's precision; the next residual
+// is F − g of the summed forces. The steps go on until the expected next change
 // is below 1e-11 of each field's size: one step for ordinary beams. Where the
 // double factorisation removes too little per step (long cantilevers crowded
 // with 1 mm elements keep nearly half of the error), the corrections are
@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <type_traits>
 
 #include "analysis/ModelMES.h"
 
@@ -395,8 +394,7 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
   };
   // Along a chain the active cases pass together.
   TPrzebiegLancucha przebiegi[2];
-  const auto lancuchy = [&](auto poprawka, const double* const* u) {
-    constexpr bool kPoprawka = decltype(poprawka)::value;
+  const auto lancuchy = [&](bool poprawka, const double* const* u) {
     int n = 0;
     int ktory[2];
     for (int c = 0; c < ile; ++c)
@@ -405,11 +403,11 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
         ktory[n++] = c;
       }
     if (n == 2)
-      kPoprawka ? PoprawkaLancucha<2>(przebiegi) : SilyLancucha<2>(przebiegi);
+      poprawka ? PoprawkaLancucha<2>(przebiegi) : SilyLancucha<2>(przebiegi);
     else if (n == 1)
-      kPoprawka ? PoprawkaLancucha<1>(przebiegi) : SilyLancucha<1>(przebiegi);
+      poprawka ? PoprawkaLancucha<1>(przebiegi) : SilyLancucha<1>(przebiegi);
     for (int i = 0; i < n; ++i) {
-      (kPoprawka ? zmiana : skala)[ktory[i]] = przebiegi[i].skale;
+      (poprawka ? zmiana : skala)[ktory[i]] = przebiegi[i].skale;
       skonczone_[ktory[i]] = przebiegi[i].skonczone;
     }
   };
@@ -426,7 +424,7 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
     x[c] = w[c]->x.data();
     czynny[c] = true;
   }
-  if (lancuch) lancuchy(std::false_type{}, x);
+  if (lancuch) lancuchy(false, x);
   for (int c = 0; c < ile; ++c) {
     if (!lancuch) {
       SilyDokladne<long double>(*w[c], x[c], sily_[c], false, skala[c]);
@@ -452,7 +450,7 @@ void TModelMES::Doprecyzuj(const TTabliceWynikow* const* w, int ile) {
       if (czynny[c] && rozszerzony[c]) KR_.Rozwiaz(reszta_[c].data());
     if (lancuch) {
       const double* d[2] = {reszta_[0].data(), reszta_[1].data()};
-      lancuchy(std::true_type{}, d);
+      lancuchy(true, d);
     }
     for (int c = 0; c < ile; ++c) {
       if (!czynny[c]) continue;
