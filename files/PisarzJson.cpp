@@ -40,9 +40,28 @@ std::string JsonNapis(std::string_view s) {
   return q + '"';
 }
 
-void TPisarzJson::Wciecie() {
+namespace {
+
+// A comma, a line end and the indent of the first sixteen levels: the text
+// before a value is a piece of it, written in one call instead of three. The
+// node table of a beam of a few metres writes some twenty thousand keys.
+constexpr std::size_t kMaxWciecie = 64;
+constexpr std::string_view kOdstep =
+    ",\n                                                                ";
+static_assert(kOdstep.size() == 2 + kMaxWciecie);
+
+}  // namespace
+
+void TPisarzJson::Wciecie(bool przecinek) {
+  const std::size_t wciecie = 4 * poziomy_.size();
+  if (wciecie <= kMaxWciecie) {
+    const std::size_t od = przecinek ? 0 : 1;
+    s_.append(kOdstep.data() + od, 2 - od + wciecie);
+    return;
+  }
+  if (przecinek) s_ += ',';
   s_ += '\n';
-  s_.append(4 * poziomy_.size(), ' ');
+  s_.append(wciecie, ' ');
 }
 
 void TPisarzJson::Oddziel() {
@@ -51,9 +70,10 @@ void TPisarzJson::Oddziel() {
     return;
   }
   if (poziomy_.empty()) return;
-  if (!poziomy_.back().puste) s_ += ',';
-  poziomy_.back().puste = false;
-  Wciecie();
+  TPoziom& p = poziomy_.back();
+  const bool przecinek = !p.puste;
+  p.puste = false;
+  Wciecie(przecinek);
 }
 
 TPisarzJson& TPisarzJson::Otworz(char otwarcie, char zamkniecie) {
@@ -67,7 +87,7 @@ TPisarzJson& TPisarzJson::Koniec() {
   if (poziomy_.empty()) return *this;
   const TPoziom p = poziomy_.back();
   poziomy_.pop_back();
-  if (!p.puste) Wciecie();
+  if (!p.puste) Wciecie(false);
   s_ += p.zamkniecie;
   if (poziomy_.empty()) s_ += '\n';
   return *this;
@@ -75,12 +95,19 @@ TPisarzJson& TPisarzJson::Koniec() {
 
 TPisarzJson& TPisarzJson::Klucz(std::string_view k) {
   Oddziel();
-  // Keys are the program's own names; only they need no escaping.
+  // Keys are the program's own names; only they need no escaping. A short
+  // one goes in with its quotes and colon in one append.
   const bool zwykly = std::all_of(k.begin(), k.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return u >= 0x20 && c != '"' && c != '\\';
   });
-  if (zwykly) {
+  char bufor[64];
+  if (zwykly && k.size() + 4 <= sizeof bufor) {
+    bufor[0] = '"';
+    std::copy(k.begin(), k.end(), bufor + 1);
+    std::copy_n("\": ", 3, bufor + 1 + k.size());
+    s_.append(bufor, k.size() + 4);
+  } else if (zwykly) {
     s_ += '"';
     s_ += k;
     s_ += "\": ";

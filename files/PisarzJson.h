@@ -42,7 +42,8 @@ class TPisarzJson {
   // Before a value: the comma after the previous one and the new line's indent,
   // unless a key has just been written.
   void Oddziel();
-  void Wciecie();
+  // A line end and the indent of the current level, after a comma when asked.
+  void Wciecie(bool przecinek);
 
   std::string& s_;
   std::vector<TPoziom> poziomy_;

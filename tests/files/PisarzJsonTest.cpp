@@ -26,6 +26,27 @@ TEST(PisarzJson, NestedObjectsAndArraysIndentedByFourSpaces) {
             "    \"d\": {\n        \"e\": 0.5\n    }\n}\n");
 }
 
+// Short keys and shallow levels are written from prepared pieces, long keys,
+// keys that need escaping and deep levels one character at a time: the text is
+// the same either way.
+TEST(PisarzJson, DeepLevelsLongKeysAndEscapedKeysKeepTheLayout) {
+  const std::string dlugi(100, 'k');
+  std::string s, wzor;
+  TPisarzJson j(s);
+  for (int poziom = 0; poziom < 20; ++poziom) {
+    j.Obiekt().Klucz(poziom % 2 ? dlugi : "a\"b").Calkowita(poziom).Klucz("z");
+    wzor += "{\n" + std::string(4 * (poziom + 1), ' ') + (poziom % 2 ? "\"" + dlugi + "\"" : "\"a\\\"b\"") +
+            ": " + std::to_string(poziom) + ",\n" + std::string(4 * (poziom + 1), ' ') + "\"z\": ";
+  }
+  j.Tablica().Koniec();
+  wzor += "[]";
+  for (int poziom = 19; poziom >= 0; --poziom) {
+    j.Koniec();
+    wzor += "\n" + std::string(4 * poziom, ' ') + "}";
+  }
+  EXPECT_EQ(s, wzor + "\n");
+}
+
 TEST(PisarzJson, StringsAreEscaped) {
   EXPECT_EQ(JsonNapis("a\"b\\c\n\x01ż"), "\"a\\\"b\\\\c\\u000a\\u0001ż\"");
 }
