@@ -3,10 +3,15 @@
 # longest input of each harness.
 BUILD=${TRAVO_FUZZ_BUILD_DIR:-build-fuzz}
 
+# The checkers compiled in: AddressSanitizer and UBSan unless
+# TRAVO_FUZZ_SANITIZERS names others (undefined alone runs several times faster).
+SANITIZERY=${TRAVO_FUZZ_SANITIZERS:-address,undefined}
+
 # Configures the fuzz build and builds the harnesses named (projekt, baza, …).
 ZbudujHarnessy() {
   cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTRAVO_FUZZ=ON -DTRAVO_BUILD_GUI=OFF -DTRAVO_BUILD_TESTS=OFF -DTRAVO_BUILD_BENCH=OFF >/dev/null
+    -DTRAVO_FUZZ=ON -DTRAVO_FUZZ_SANITIZERS="$SANITIZERY" -DTRAVO_BUILD_GUI=OFF -DTRAVO_BUILD_TESTS=OFF \
+    -DTRAVO_BUILD_BENCH=OFF >/dev/null
   cmake --build "$BUILD" -j "$(nproc)" --target "${@/#/fuzz_}"
 }
 

@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-wine
   xvfb xauth openbox imagemagick poppler-utils librsvg2-bin
   clang libclang-rt-14-dev
-  valgrind
+  valgrind time linux-perf
   dpkg-dev fakeroot file lintian appstream
 )
 
