@@ -107,10 +107,6 @@ TPisarzJson& TPisarzJson::Klucz(std::string_view k) {
     std::copy(k.begin(), k.end(), bufor + 1);
     std::copy_n("\": ", 3, bufor + 1 + k.size());
     s_.append(bufor, k.size() + 4);
-  } else if (zwykly) {
-    s_ += '"';
-    s_ += k;
-    s_ += "\": ";
   } else {
     s_ += JsonNapis(k);
     s_ += ": ";

@@ -104,11 +104,11 @@ void TPlotnoQt::Odcinek(TPunkt od, TPunkt do_) {
     const bool pozioma = s.od.y == s.do_.y && od.y == do_.y && od.y == s.od.y;
     if (pionowa || pozioma) {
       if (pionowa) {
-        s.od.y = std::min({s.od.y, do_.y});
-        s.do_.y = std::max({s.do_.y, do_.y});
+        s.od.y = std::min(s.od.y, do_.y);
+        s.do_.y = std::max(s.do_.y, do_.y);
       } else {
-        s.od.x = std::min({s.od.x, do_.x});
-        s.do_.x = std::max({s.do_.x, do_.x});
+        s.od.x = std::min(s.od.x, do_.x);
+        s.do_.x = std::max(s.do_.x, do_.x);
       }
       s.koniec = do_;
       return;
