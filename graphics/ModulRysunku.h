@@ -21,8 +21,9 @@ struct TStaleModulu {
 
 class TModulRysunku {
  public:
-  // The screen module: margin 20, 10-point font, purple key-colour background,
-  // line and support colours white until a skin sets them, aqua rail.
+  // The screen module: margin 20, 10-point font, purple key-colour background
+  // (the window sets its panel's colour instead), line and support colours
+  // white until a skin sets them, aqua rail.
   static TModulRysunku Ekranowy();
   // The print module: margin 70, the printer font size, white background, black
   // lines and supports, silver rail, every display option on.
@@ -43,6 +44,10 @@ class TModulRysunku {
   // On paper the margin it has on a 600-dpi printer.
   int Margines() const { return stale_.Wydruk ? RozmiarWydruku(stale_.Margines) : stale_.Margines; }
   TKolor KolorTla() const { return stale_.KolorTla; }
+  // The background of a screen drawing that is shown as it is: the window
+  // draws on its panel's own colour instead of a key colour it would have to
+  // make transparent at every drawing.
+  void UstawKolorTla(TKolor kolor) { stale_.KolorTla = kolor; }
 
   // Font size in points: 10 on the screen; in print the size the last print job
   // set from the printer's vertical resolution (dpi div 20), 20 before that.

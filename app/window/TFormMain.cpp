@@ -254,7 +254,7 @@ void TFormMain::OdtworzRysunek() {
   SzerokoscEkranuPix = PanelRysunek->width();
   WysokoscEkranuPix = PanelRysunek->height();
   Image = QImage(std::max(SzerokoscEkranuPix, 1), std::max(WysokoscEkranuPix, 1), QImage::Format_RGB32);
-  Image.fill(QColor::fromRgb(kKolorKlucza));
+  Image.fill(Kolory.TloRysunku);
   PanelRysunek->PokazObraz(Image);
 }
 

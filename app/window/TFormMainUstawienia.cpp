@@ -1,6 +1,7 @@
 // The main window's persisted choices and skins, and its input as a project.
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,17 @@ std::string TekstDaty(const QDateTime& czas, const QLocale& jezyk) {
   return S(t);
 }
 
+// Every pixel of the colour `z` in the opaque picture becomes `na`.
+void ZmienTlo(QImage& obraz, TKolor z, TKolor na) {
+  if (obraz.format() != QImage::Format_RGB32 || z == na) return;
+  const QRgb stary = qRgb(z.r, z.g, z.b), nowy = qRgb(na.r, na.g, na.b);
+  for (int y = 0; y < obraz.height(); ++y) {
+    auto* wiersz = reinterpret_cast<QRgb*>(obraz.scanLine(y));
+    for (int x = 0; x < obraz.width(); ++x)
+      if ((wiersz[x] | 0xFF000000u) == stary) wiersz[x] = nowy;
+  }
+}
+
 }  // namespace
 
 const std::string& TFormMain::AktywnaKoszulka() const {
@@ -62,6 +74,11 @@ void TFormMain::ZastosujKolory() {
   hookDaty_->UstawKolory(Kolory.TloDaty, Kolory.TekstDaty);
   // The caption's text colour is the skin's until the next cycle colours it.
   hookSzyny_->UstawKolory(Kolory.TloSzyny, Kolory.TekstSzyny);
+  // The drawing is made on the panel's colour. A picture that is not drawn
+  // again (a page that keeps its last picture) takes the new colour as well.
+  const TKolor tlo = KolorRysunku(Kolory.TloRysunku);
+  ZmienTlo(Image, ModulEkranowy.KolorTla(), tlo);
+  ModulEkranowy.UstawKolorTla(tlo);
   PanelRysunek->UstawTlo(Kolory.TloRysunku);
   for (TSiatkaArkusza* s : {StringGridPodpory, StringGridObciazenieSkupione, StringGridObciazenieRozlozone}) {
     s->UstawTloRodzaju(Kolory.TloSzyny);

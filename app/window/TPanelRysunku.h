@@ -1,5 +1,4 @@
-// The drawing area: shows the picture of the last drawing with its purple key
-// colour transparent, so the panel's own background shows through.
+// The drawing area: shows the window's drawing, made on the panel's own background colour.
 #pragma once
 
 #include <QColor>
@@ -8,25 +7,22 @@
 
 namespace travo {
 
-// The key colour #800080 that the drawings leave wherever nothing is drawn.
-inline constexpr QRgb kKolorKlucza = 0xFF800080;
-
-// The picture with every pixel of the key colour made fully transparent.
-QImage PrzezroczystyKolorKlucza(const QImage& obraz, QRgb klucz = kKolorKlucza);
-// The same into `wynik`, reusing its memory when it has the picture's size.
-void PrzezroczystyKolorKlucza(const QImage& obraz, QImage& wynik, QRgb klucz = kKolorKlucza);
-
 class TPanelRysunku : public QWidget {
   Q_OBJECT
 
  public:
   explicit TPanelRysunku(QWidget* rodzic = nullptr);
 
-  // Presents a drawing (top-left aligned, at its own size).
+  // Shows `obraz` (top-left aligned, at its own size) from now on, as it is
+  // at each repaint. The window draws into it only between repaints and keeps
+  // it as long as the panel lives. Showing the drawing itself spares copying
+  // a screenful at every key press; a shared copy would even make the next
+  // drawing copy the whole image before drawing on it.
   void PokazObraz(const QImage& obraz);
-  // What the panel shows over its background: the drawing with the key colour transparent.
-  const QImage& Widok() const { return widok_; }
+  // The picture the panel shows; an empty image before the first.
+  const QImage& Widok() const { return obraz_ != nullptr ? *obraz_ : pusty_; }
 
+  // The panel's colour where the picture does not reach (while it is resized).
   void UstawTlo(const QColor& tlo);
   const QColor& Tlo() const { return tlo_; }
 
@@ -38,7 +34,8 @@ class TPanelRysunku : public QWidget {
   void resizeEvent(QResizeEvent* zdarzenie) override;
 
  private:
-  QImage widok_;
+  const QImage* obraz_ = nullptr;
+  QImage pusty_;
   QColor tlo_;
 };
 

@@ -110,13 +110,17 @@ TEST_F(Cykl, TheModelPageRunsNoAnalysis) {
   for (const QString& w : nota) EXPECT_FALSE(w.startsWith("Szyna montażowa:")) << w.toStdString();
   EXPECT_EQ(okno->Cykl.Obliczenia.LiczbaWezlowObl, 0);
 
-  // Something is drawn, and the empty rest of the picture is transparent.
+  // Something is drawn, on the panel's own colour, and the purple key colour
+  // of a screen drawing shows nowhere.
   const QImage& widok = okno->PanelRysunek->Widok();
   ASSERT_EQ(widok.size(), okno->PanelRysunek->size());
-  EXPECT_EQ(qAlpha(widok.pixel(1, 1)), 0);
+  const QRgb tlo = okno->PanelRysunek->Tlo().rgb();
+  EXPECT_EQ(widok.pixel(1, 1), tlo);
   int narysowane = 0;
-  for (int x = 0; x < widok.width(); ++x) narysowane += qAlpha(widok.pixel(x, widok.height() / 2)) != 0;
+  for (int x = 0; x < widok.width(); ++x) narysowane += widok.pixel(x, widok.height() / 2) != tlo;
   EXPECT_GT(narysowane, widok.width() / 2);
+  for (int y = 0; y < widok.height(); ++y)
+    for (int x = 0; x < widok.width(); ++x) ASSERT_NE(widok.pixel(x, y), qRgb(128, 0, 128)) << x << "," << y;
 }
 
 struct TPrzypadekGeometrii {
@@ -228,6 +232,8 @@ TEST_F(Cykl, SkinsSetTheDrawingAndCaptionColours) {
   EXPECT_TRUE(okno->ImageLogoNaCiemnaKoszulke->isVisibleTo(okno.get()));
   EXPECT_FALSE(okno->ImageLogoNaJasnaKoszulke->isVisibleTo(okno.get()));
   EXPECT_EQ(okno->StringGridPodpory->TloRodzaju(), QColor(0x22, 0x22, 0x22));
+  // The picture is drawn again on the skin's panel colour.
+  EXPECT_EQ(okno->PanelRysunek->Widok().pixel(1, 1), okno->PanelRysunek->Tlo().rgb());
   okno->Aktualizacja();
   EXPECT_EQ(KolorNapisu(), QColor(0x00, 0xFF, 0x00));
   EXPECT_EQ(okno->LabeledEditSzyna->palette().color(QPalette::Base), QColor(0x22, 0x22, 0x22));
@@ -244,6 +250,30 @@ TEST_F(Cykl, SkinsSetTheDrawingAndCaptionColours) {
   EXPECT_EQ(komunikaty.size(), 1);
   EXPECT_EQ(okno->AktywnaKoszulka(), "Obsidian");
   EXPECT_EQ(okno->ModulEkranowy.KolorLinii, kolory::Czarny);
+  okno->UstawKoszulke("Windows");
+}
+
+// A page that keeps its last picture (no analysis for one pinned support)
+// keeps it on the new skin's panel colour: no rectangle of the old colour.
+TEST_F(Cykl, APictureKeptThroughASkinChangeTakesTheNewPanelColour) {
+  Strona(1);
+  UstawBelke(BelkaWzorcowa());
+  UstawBelke(Belka("1000", {{"przegub", "500"}}));
+  const QRgb dawne = okno->PanelRysunek->Tlo().rgb();
+  const QImage przed = okno->Image.copy();
+  okno->UstawKoszulke("Glossy");
+  const QRgb nowe = okno->PanelRysunek->Tlo().rgb();
+  ASSERT_NE(nowe, dawne);
+  const QImage& po = okno->PanelRysunek->Widok();
+  ASSERT_EQ(po.size(), przed.size());
+  int zmienione = 0;
+  for (int y = 0; y < po.height(); ++y)
+    for (int x = 0; x < po.width(); ++x) {
+      const QRgb p = przed.pixel(x, y);
+      ASSERT_EQ(po.pixel(x, y), p == dawne ? nowe : p) << x << "," << y;
+      zmienione += p == dawne;
+    }
+  EXPECT_GT(zmienione, po.width() * po.height() / 4);
   okno->UstawKoszulke("Windows");
 }
 
@@ -356,32 +386,6 @@ TEST_F(Cykl, TheWindowKeepsItsLeastSize) {
   okno->resize(800, 300);
   EXPECT_GE(okno->width(), 1024);
   EXPECT_GE(okno->height(), 720);
-}
-
-TEST(KolorKlucza, OnlyThePurpleKeyBecomesTransparent) {
-  Aplikacja();
-  // Rows of 3 and 11 pixels: pixels in groups of four and the rest after them.
-  for (const int szerokosc : {3, 11}) {
-    SCOPED_TRACE(szerokosc);
-    QImage obraz(szerokosc, 2, QImage::Format_RGB32);
-    for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < szerokosc; ++x) {
-        const int k = (x + y) % 3;
-        obraz.setPixel(x, y, k == 0 ? qRgb(128, 0, 128) : k == 1 ? qRgb(128, 0, 129) : qRgb(0, 0, 0));
-      }
-    QImage w = PrzezroczystyKolorKlucza(obraz);
-    for (int powtorka = 0; powtorka < 2; ++powtorka) {  // a new picture, then written over
-      for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < szerokosc; ++x) {
-          const int k = (x + y) % 3;
-          if (k == 0)
-            EXPECT_EQ(w.pixel(x, y), 0u) << x << "," << y;
-          else
-            EXPECT_EQ(w.pixel(x, y), obraz.pixel(x, y)) << x << "," << y;
-        }
-      PrzezroczystyKolorKlucza(obraz, w);
-    }
-  }
 }
 
 }  // namespace
