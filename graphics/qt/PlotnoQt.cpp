@@ -9,6 +9,7 @@
 
 #include "graphics/qt/CzcionkiQt.h"
 #include "graphics/qt/PioroQt.h"
+#include "graphics/qt/StempleLinii.h"
 #include "graphics/qt/TekstQt.h"
 
 namespace travo {
@@ -35,7 +36,7 @@ bool Normalizuj(int& x1, int& y1, int& x2, int& y2) {
 
 TPlotnoQt::TPlotnoQt(QImage& obraz, int rozdzielczoscCzcionki)
     : obraz_(obraz), rozdzielczosc_(rozdzielczoscCzcionki > 0 ? rozdzielczoscCzcionki : 96) {
-  if (!obraz_.isNull()) painter_.begin(&obraz_);
+  if (!obraz_.isNull() && painter_.begin(&obraz_)) bity_ = obraz_.bits();  // begun: not shared any more
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -121,6 +122,9 @@ void TPlotnoQt::Odcinek(TPunkt od, TPunkt do_) {
                       do_};
     return;
   }
+  if (!TylkoQt && !painter_.hasClipping() && painter_.transform().isIdentity() &&
+      TStempleLinii::Rysuj(obraz_, bity_, painter_.pen(), QPoint(od.x, od.y), QPoint(do_.x, do_.y)))
+    return;
   painter_.drawLine(od.x, od.y, do_.x, do_.y);
 }
 

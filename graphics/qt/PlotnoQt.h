@@ -40,6 +40,9 @@ class TPlotnoQt final : public TPlotno {
   // The Qt font that the current TCzcionka maps to.
   QFont CzcionkaQt();
 
+  // Lets Qt draw every short line too (see TStempleLinii), for comparing pictures.
+  bool TylkoQt = false;
+
  protected:
   void Odcinek(TPunkt od, TPunkt do_) override;
   void Luk(int xs, int ys, int r, double start, double rozpietosc) override;
@@ -73,6 +76,7 @@ class TPlotnoQt final : public TPlotno {
 
   QImage& obraz_;
   QPainter painter_;
+  uchar* bity_ = nullptr;  // obraz_'s pixels as the painter draws on them
   int rozdzielczosc_;
   std::string nazwa_;  // last face asked for
   QString rodzina_;    // and the family that draws it
