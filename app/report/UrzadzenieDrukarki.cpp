@@ -18,9 +18,6 @@ namespace travo {
 
 namespace {
 
-constexpr TObrazNaglowka kObrazy[] = {TObrazNaglowka::Logo, TObrazNaglowka::Opis, TObrazNaglowka::Logotypy,
-                                      TObrazNaglowka::WWW};
-
 // The printer's resolution, the same both ways, and its printable area.
 TObszarWydruku ObszarDrukarki(const QPrinter& drukarka) {
   const int dpi = drukarka.resolution();
@@ -93,11 +90,8 @@ TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& kata
       // smaller and faster than compressing images of printer dots. A printer
       // gets the images it has always printed.
       wektorowe_(rysunki == TRysunkiWydruku::WedlugUrzadzenia &&
-                 drukarka.outputFormat() == QPrinter::PdfFormat) {
-  const QDir katalog(katalogObrazkow);
-  for (const TObrazNaglowka o : kObrazy)
-    obrazy_[static_cast<std::size_t>(o)].load(katalog.filePath(PlikObrazuNaglowka(o)));
-}
+                 drukarka.outputFormat() == QPrinter::PdfFormat),
+      katalogObrazkow_(katalogObrazkow) {}
 
 TUrzadzenieDrukarki::~TUrzadzenieDrukarki() {
   plotno_.reset();
@@ -176,10 +170,34 @@ void TUrzadzenieDrukarki::Kreska(const TProstokatStrony& pole) {
   painter_.fillRect(Q(pole), Qt::black);
 }
 
+// The pictures are made finer than 600 dpi, and a PDF file keeps every pixel
+// it is given, compressed, with a second image of its transparency: they
+// were half of a report's time and most of its memory. So a PDF gets a
+// picture finer than the page's dots scaled down to its box (what a printer
+// of that resolution would print anyway) and laid on the white of the paper
+// (nothing lies under it: each page starts with its pictures), once; the
+// original is not kept, and every page shows the same picture, which the
+// file holds once. A printer gets the picture as it is.
+const QImage& TUrzadzenieDrukarki::Obraz(TObrazNaglowka obraz, QSize pole) {
+  const auto i = static_cast<std::size_t>(obraz);
+  QImage& o = obrazy_[i];
+  if (std::exchange(wczytane_[i], true)) return o;
+  o.load(QDir(katalogObrazkow_).filePath(PlikObrazuNaglowka(obraz)));
+  if (!wektorowe_ || o.isNull()) return o;
+  if (!pole.isEmpty() && o.width() > pole.width() && o.height() > pole.height())
+    o = o.scaled(pole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage naPapierze(o.size(), QImage::Format_RGB32);
+  naPapierze.fill(Qt::white);
+  QPainter(&naPapierze).drawImage(0, 0, o);
+  o = naPapierze;
+  return o;
+}
+
 void TUrzadzenieDrukarki::ObrazNaglowka(TObrazNaglowka obraz, const TProstokatStrony& pole) {
   ZakonczRysunek();
-  const QImage& o = obrazy_[static_cast<std::size_t>(obraz)];
-  if (!painter_.isActive() || o.isNull()) return;
+  if (!painter_.isActive()) return;
+  const QImage& o = Obraz(obraz, QSize(pole.Szerokosc(), pole.Wysokosc()));
+  if (o.isNull()) return;
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter_.drawImage(Q(pole), o);
 }

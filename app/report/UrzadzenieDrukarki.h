@@ -33,8 +33,8 @@ QString PlikObrazuNaglowka(TObrazNaglowka obraz);
 class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
  public:
   // Reads the resolution and printable area of `drukarka`, set up by the
-  // caller, and the header pictures of `katalogObrazkow` (a missing one is
-  // left out of the pages). The printer must outlive the device.
+  // caller; the header pictures come from `katalogObrazkow` when first drawn
+  // (a missing one is left out of the pages). The printer must outlive the device.
   TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow,
                       TRysunkiWydruku rysunki = TRysunkiWydruku::WedlugUrzadzenia);
   ~TUrzadzenieDrukarki() override;
@@ -73,12 +73,16 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
 
   // Ends the drawing in progress: its canvas lets the page painter go.
   void ZakonczRysunek() { plotno_.reset(); }
+  // The header picture, read when first asked for, for a box of `pole` dots.
+  const QImage& Obraz(TObrazNaglowka obraz, QSize pole);
 
   QPrinter& drukarka_;
   QPainter painter_;
   int strony_ = 0;
   bool wektorowe_ = false;
+  QString katalogObrazkow_;
   std::array<QImage, 4> obrazy_;
+  std::array<bool, 4> wczytane_{};
   QImage obrazWydruku_;
   TProstokatStrony poleObrazu_;    // the box of the last drawing
   bool rysunekNaStronie_ = false;  // a vector drawing is on the page, not yet reported placed

@@ -162,28 +162,50 @@ TEST_F(CliReport, PageOptionChoosesThePages) {
   EXPECT_NE(zle.Bledy.find("drawings, tables or both"), std::string::npos) << zle.Bledy;
 }
 
+// The images of a PDF by page: width and height of each, and the number of
+// transparency masks.
+struct TObrazyPdf {
+  std::set<std::pair<int, int>> Rozmiary;
+  std::set<int> Obiekty;
+  int NaStronie1 = 0;
+  int Maski = 0;
+};
+
+TObrazyPdf ObrazyPdf(const std::string& lista) {
+  TObrazyPdf o;
+  std::istringstream wiersze(lista);
+  for (std::string w; std::getline(wiersze, w);) {
+    std::istringstream pola(w);
+    int strona = 0, numer = 0, szerokosc = 0, wysokosc = 0, skladowe = 0, bity = 0, obiekt = 0;
+    std::string rodzaj, kolor, kodowanie, interpolacja;
+    if (!(pola >> strona >> numer >> rodzaj >> szerokosc >> wysokosc >> kolor >> skladowe >> bity >> kodowanie >>
+          interpolacja >> obiekt))
+      continue;
+    o.Maski += rodzaj == "smask";
+    if (rodzaj != "image") continue;
+    o.Rozmiary.insert({szerokosc, wysokosc});
+    o.Obiekty.insert(obiekt);
+    o.NaStronie1 += strona == 1;
+  }
+  return o;
+}
+
 // In a PDF the drawings are vector graphics: the only images are the four
-// header pictures (each with its transparency mask, stored once for all
-// pages), and every label of the three drawings is real text on the page.
+// header pictures, at the page's dots (300 dpi here; they are made finer)
+// and laid on the white of the paper, so without transparency masks, each
+// stored once for all pages; every label of the three drawings is real text.
 TEST_F(CliReport, DrawingsAreVectorGraphicsWithTheirLabelsAsText) {
   const std::string opisy = k.Plik("opisy.json");
   ASSERT_EQ(Raport({"--dpi", "300", "--labels", opisy}).Kod, 0);
   ASSERT_EQ(Strony(), 2);
-  const std::string obrazy = WyjsciePolecenia("pdfimages -list " + Cytat(pdf) + " 2>/dev/null");
-  std::set<std::pair<int, int>> rozmiary;
-  int obrazyStrony1 = 0;
-  std::istringstream wiersze(obrazy);
-  for (std::string w; std::getline(wiersze, w);) {
-    std::istringstream pola(w);
-    int strona = 0, numer = 0, szerokosc = 0, wysokosc = 0;
-    std::string rodzaj;
-    if (!(pola >> strona >> numer >> rodzaj >> szerokosc >> wysokosc) || rodzaj != "image") continue;
-    rozmiary.insert({szerokosc, wysokosc});
-    obrazyStrony1 += strona == 1;
-  }
-  EXPECT_EQ(obrazyStrony1, 4) << obrazy;
-  EXPECT_EQ(rozmiary, (std::set<std::pair<int, int>>{{1139, 316}, {1591, 439}, {458, 1582}, {691, 33}}))
-      << obrazy;
+  const std::string lista = WyjsciePolecenia("pdfimages -list " + Cytat(pdf) + " 2>/dev/null");
+  const TObrazyPdf obrazy = ObrazyPdf(lista);
+  EXPECT_EQ(obrazy.NaStronie1, 4) << lista;
+  EXPECT_EQ(obrazy.Obiekty.size(), 4u) << lista;
+  EXPECT_EQ(obrazy.Maski, 0) << lista;
+  // 38 × 10.4, 53 × 14.6, 14.2 × 49 and 26 × 1.24 mm at 300 dpi.
+  EXPECT_EQ(obrazy.Rozmiary, (std::set<std::pair<int, int>>{{449, 123}, {626, 172}, {168, 579}, {307, 15}}))
+      << lista;
 
   // The labels the report lists, found in the text of the drawings page, the
   // turned reaction labels included.
@@ -207,6 +229,16 @@ TEST_F(CliReport, DrawingsAreVectorGraphicsWithTheirLabelsAsText) {
 
   const TWynikProgramu zle = Raport({"--dpi", "20000"});
   EXPECT_EQ(zle.Kod, 2);
+}
+
+// Above the pictures' own resolution they are embedded as they are, never enlarged.
+TEST_F(CliReport, HeaderPicturesAreNotEnlargedForAFinePdf) {
+  ASSERT_EQ(Raport({"--dpi", "1200"}).Kod, 0);
+  const std::string lista = WyjsciePolecenia("pdfimages -list " + Cytat(pdf) + " 2>/dev/null");
+  const TObrazyPdf obrazy = ObrazyPdf(lista);
+  EXPECT_EQ(obrazy.Rozmiary, (std::set<std::pair<int, int>>{{1139, 316}, {1591, 439}, {458, 1582}, {691, 33}}))
+      << lista;
+  EXPECT_EQ(obrazy.Maski, 0) << lista;
 }
 
 // The checks block names the rule that formed the variable case.

@@ -89,14 +89,15 @@ TEST_F(DrukowanieQt, MissingHeaderPicturesAreLeftOut) {
   ASSERT_EQ(Analizuj(BelkaProsta()), TWynikAktualizacji::RysujWyniki);
   dane.DrukujWykresy = false;
   auto obrazy = [&] { return WyjsciePolecenia("pdfimages -list " + Cytat(plik) + " 2>/dev/null"); };
-  // The shipped pictures: logo, banner, logotypes and web address, each with its transparency mask.
+  // The shipped pictures: logo, banner, logotypes and web address; the logo
+  // at the page's dots, 38 × 10.4 mm at 254 dpi.
   ASSERT_EQ(DrukujRaportDoPdf(QString::fromStdString(plik), 254, dane, modul, zasobnik, Obrazki()),
             TWynikWydruku::Wydrukowano);
-  EXPECT_NE(obrazy().find(" 1139   316 "), std::string::npos) << obrazy();
+  EXPECT_NE(obrazy().find(" 380   104 "), std::string::npos) << obrazy();
   ASSERT_EQ(DrukujRaportDoPdf(QString::fromStdString(plik), 254, dane, modul, zasobnik,
                               QString::fromStdString(k.Plik("none"))),
             TWynikWydruku::Wydrukowano);
-  EXPECT_EQ(obrazy().find(" 1139 "), std::string::npos) << obrazy();
+  EXPECT_EQ(obrazy().find(" image "), std::string::npos) << obrazy();
   EXPECT_EQ(LiczbaStron(plik), 1);
 }
 
@@ -128,7 +129,8 @@ TEST_F(DrukowanieQt, APrinterGetsTheDrawingsAsImagesOfItsDots) {
       drukarka.setOutputFormat(QPrinter::PdfFormat);
       drukarka.setOutputFileName(QString::fromStdString(plik));
       drukarka.setResolution(300);
-      TUrzadzenieDrukarki u(drukarka, QString::fromStdString(k.Plik("none")), rysunki);
+      // The printer gets the header pictures as well: as they are, with their transparency.
+      TUrzadzenieDrukarki u(drukarka, wektorowe ? QString::fromStdString(k.Plik("none")) : Obrazki(), rysunki);
       EXPECT_EQ(u.RysunkiWektorowe(), wektorowe);
       TRaport raport(u, modul, dane, zasobnik);
       EXPECT_TRUE(raport.DrukujRaport());
@@ -140,6 +142,8 @@ TEST_F(DrukowanieQt, APrinterGetsTheDrawingsAsImagesOfItsDots) {
   const std::string drukarki = obrazy(TRysunkiWydruku::Obrazy, false);
   EXPECT_NE(drukarki.find(" 2244  1004 "), std::string::npos) << drukarki;
   EXPECT_NE(drukarki.find(" 2244   650 "), std::string::npos) << drukarki;
+  EXPECT_NE(drukarki.find(" 1139   316 "), std::string::npos) << drukarki;
+  EXPECT_NE(drukarki.find(" smask "), std::string::npos) << drukarki;
   const auto opisyDrukarki = opisy(dziennik);
   const std::string pdf = obrazy(TRysunkiWydruku::WedlugUrzadzenia, true);
   EXPECT_EQ(pdf.find(" 2244 "), std::string::npos) << pdf;
