@@ -1,13 +1,11 @@
-// The print command on Qt printers and PDF files.
+// The report's data, and the report on a page device and in a PDF file.
 #include "app/report/DrukowanieRaportu.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryFile>
 #include <exception>
 
@@ -26,10 +24,6 @@ namespace {
 // Margins of a PDF page [mm]: the unprintable rim of a common office printer,
 // so that the file prints as the printer would print the report.
 constexpr double kMarginesPdf = 3.5;
-
-QString Q(const std::string& s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 }  // namespace
 
@@ -67,13 +61,11 @@ QString KatalogObrazkow(const QString& katalogProgramu) {
   return QDir(katalogProgramu).filePath(QStringLiteral("pictures"));
 }
 
-TWynikWydruku DrukujNaDrukarce(QPrinter& drukarka, TDaneRaportu& dane, TModulRysunku& modulDrukarki,
-                               const TZasobnikRoboczy& zasobnik, const QString& katalogObrazkow) {
+TWynikWydruku DrukujNaUrzadzeniu(TUrzadzenieDrukarki& urzadzenie, TDaneRaportu& dane,
+                                 TModulRysunku& modulDrukarki, const TZasobnikRoboczy& zasobnik) {
   if (!MoznaDrukowac(dane)) return TWynikWydruku::BrakProfilu;
   try {
     ZarejestrujCzcionkiTahoma();
-    drukarka.setDocName(QString::fromLatin1(kNazwaDokumentu));
-    TUrzadzenieDrukarki urzadzenie(drukarka, katalogObrazkow);
     if (urzadzenie.DpiX() <= 0 || urzadzenie.SzerokoscDrukowalna() <= 0 ||
         urzadzenie.WysokoscDrukowalna() <= 0)
       return TWynikWydruku::Blad;
@@ -100,15 +92,18 @@ TWynikWydruku DrukujRaportDoPdf(const QString& plik, int dpi, TDaneRaportu& dane
 
     TWynikWydruku wynik;
     {
-      QPrinter drukarka(QPrinter::HighResolution);
-      drukarka.setOutputFormat(QPrinter::PdfFormat);
-      drukarka.setOutputFileName(tymczasowy.fileName());
-      drukarka.setResolution(dpi);
-      drukarka.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMarginesPdf, kMarginesPdf, kMarginesPdf, kMarginesPdf),
-                                         QPageLayout::Millimeter));
-      drukarka.setCreator(QStringLiteral("TORVEN KALDEXION TRAVO"));
-      wynik = DrukujNaDrukarce(drukarka, dane, modulDrukarki, zasobnik, katalogObrazkow);
+      // Qt's PDF writer, the engine a printer printing to a file uses: a
+      // command that writes a PDF loads no print support (nor the printing
+      // system's client, which may look for print servers).
+      QPdfWriter pdf(tymczasowy.fileName());
+      pdf.setResolution(dpi);
+      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(kMarginesPdf, kMarginesPdf, kMarginesPdf, kMarginesPdf),
+                                    QPageLayout::Millimeter));
+      pdf.setCreator(QStringLiteral("TORVEN KALDEXION TRAVO"));
+      pdf.setTitle(QString::fromLatin1(kNazwaDokumentu));
+      TUrzadzenieDrukarki urzadzenie(pdf, dpi, true, katalogObrazkow);
+      wynik = DrukujNaUrzadzeniu(urzadzenie, dane, modulDrukarki, zasobnik);
     }
     if (wynik != TWynikWydruku::Wydrukowano) return wynik;
     // The PDF writer does not report a full disk: a file cut short lacks the
@@ -125,38 +120,6 @@ TWynikWydruku DrukujRaportDoPdf(const QString& plik, int dpi, TDaneRaportu& dane
   } catch (const std::exception&) {
     return TWynikWydruku::Blad;
   }
-}
-
-TWynikWydruku DrukujRaportZOknem(QWidget* rodzic, TDaneRaportu& dane, TModulRysunku& modulDrukarki,
-                                 const TZasobnikRoboczy& zasobnik, const QString& katalogProgramu,
-                                 TOknaWydruku okna) {
-  if (!okna.Komunikat) {
-    okna.Komunikat = [rodzic](const QString& tekst) {
-      const QString tytul = rodzic != nullptr ? rodzic->window()->windowTitle() : QString();
-      QMessageBox okno(QMessageBox::NoIcon, tytul, tekst, QMessageBox::Ok, rodzic);
-      okno.exec();
-    };
-  }
-  if (!okna.Dialog) {
-    okna.Dialog = [rodzic](QPrinter& drukarka) {
-      QPrintDialog dialog(&drukarka, rodzic);
-      return dialog.exec() == QDialog::Accepted;
-    };
-  }
-  if (!MoznaDrukowac(dane)) {
-    okna.Komunikat(Q(zasobnik.Tekst("Label_PoprawnyProfil")));
-    return TWynikWydruku::BrakProfilu;
-  }
-  TWynikWydruku wynik = TWynikWydruku::Blad;
-  try {
-    QPrinter drukarka(QPrinter::HighResolution);
-    if (!okna.Dialog(drukarka)) return TWynikWydruku::Anulowano;
-    wynik = DrukujNaDrukarce(drukarka, dane, modulDrukarki, zasobnik, KatalogObrazkow(katalogProgramu));
-  } catch (const std::exception&) {
-    wynik = TWynikWydruku::Blad;
-  }
-  if (wynik != TWynikWydruku::Wydrukowano) okna.Komunikat(Q(zasobnik.Tekst("Label_Blad_Drukarki")));
-  return wynik;
 }
 
 }  // namespace travo

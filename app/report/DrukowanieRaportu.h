@@ -15,6 +15,8 @@ class QWidget;
 
 namespace travo {
 
+class TUrzadzenieDrukarki;
+
 enum class TWynikWydruku {
   Wydrukowano,  // the document was printed (or written)
   BrakProfilu,  // no profile selected: nothing printed
@@ -39,6 +41,11 @@ TDaneRaportu DaneRaportu(TCyklAktualizacji& cykl, double maxWysokoscProfilu);
 
 // The header pictures' folder of a program directory.
 QString KatalogObrazkow(const QString& katalogProgramu);
+
+// Prints the report's pages on a page device the caller has set up.
+// `modulDrukarki` is the print module, which keeps the font size of the last job.
+TWynikWydruku DrukujNaUrzadzeniu(TUrzadzenieDrukarki& urzadzenie, TDaneRaportu& dane,
+                                 TModulRysunku& modulDrukarki, const TZasobnikRoboczy& zasobnik);
 
 // Prints the report's pages on a printer the caller has set up. `drukarka`
 // is the print module, which keeps the font size of the last job.

@@ -1,9 +1,9 @@
-// The report's page device on a QPrinter.
+// The report's page device on Qt's paged devices: a printer or a PDF writer.
 #include "app/report/UrzadzenieDrukarki.h"
 
 #include <QDir>
 #include <QFontMetricsF>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
@@ -18,11 +18,10 @@ namespace travo {
 
 namespace {
 
-// The printer's resolution, the same both ways, and its printable area.
-TObszarWydruku ObszarDrukarki(const QPrinter& drukarka) {
-  const int dpi = drukarka.resolution();
+// The device's resolution, the same both ways, and its printable area.
+TObszarWydruku ObszarStron(const QPagedPaintDevice& strony, int dpi) {
   // The painter's origin is the printable area's top-left corner.
-  const QRect obszar = drukarka.pageLayout().paintRectPixels(dpi);
+  const QRect obszar = strony.pageLayout().paintRectPixels(dpi);
   return {dpi, dpi, obszar.width(), obszar.height()};
 }
 
@@ -82,15 +81,16 @@ QString PlikObrazuNaglowka(TObrazNaglowka obraz) {
   return {};
 }
 
-TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow,
-                                         TRysunkiWydruku rysunki)
-    : TUrzadzenieWydrukuObszaru(ObszarDrukarki(drukarka)),
-      drukarka_(drukarka),
+TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPagedPaintDevice& strony, int dpi, bool pdf,
+                                         const QString& katalogObrazkow, TRysunkiWydruku rysunki,
+                                         std::function<bool()> blad)
+    : TUrzadzenieWydrukuObszaru(ObszarStron(strony, dpi)),
+      strony_(strony),
+      blad_(std::move(blad)),
       // A PDF file keeps vector graphics as they are: sharper at any zoom, and
       // smaller and faster than compressing images of printer dots. A printer
       // gets the images it has always printed.
-      wektorowe_(rysunki == TRysunkiWydruku::WedlugUrzadzenia &&
-                 drukarka.outputFormat() == QPrinter::PdfFormat),
+      wektorowe_(rysunki == TRysunkiWydruku::WedlugUrzadzenia && pdf),
       katalogObrazkow_(katalogObrazkow) {}
 
 TUrzadzenieDrukarki::~TUrzadzenieDrukarki() {
@@ -101,13 +101,13 @@ TUrzadzenieDrukarki::~TUrzadzenieDrukarki() {
 bool TUrzadzenieDrukarki::RozpocznijStrone() {
   plotno_.reset();
   if (!painter_.isActive()) {
-    if (strony_ > 0 || !painter_.begin(&drukarka_)) return false;
+    if (liczbaStron_ > 0 || !painter_.begin(&strony_)) return false;
     // Drawings of thin lines and small text would blur under lossy compression.
     painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-  } else if (!drukarka_.newPage()) {
+  } else if (!strony_.newPage()) {
     return false;
   }
-  ++strony_;
+  ++liczbaStron_;
   return true;
 }
 
@@ -118,7 +118,7 @@ bool TUrzadzenieDrukarki::ZakonczStrone() {
 bool TUrzadzenieDrukarki::ZakonczDokument() {
   plotno_.reset();
   if (!painter_.isActive()) return true;
-  return painter_.end() && drukarka_.printerState() != QPrinter::Error;
+  return painter_.end() && !(blad_ && blad_());
 }
 
 const TUrzadzenieDrukarki::TCzcionkaDrukarki& TUrzadzenieDrukarki::Czcionka(const TCzcionkaStrony& c) {
@@ -130,7 +130,7 @@ const TUrzadzenieDrukarki::TCzcionkaDrukarki& TUrzadzenieDrukarki::Czcionka(cons
   w.Czcionka.setBold(c.Pogrubiona);
   w.Czcionka.setHintingPreference(QFont::PreferNoHinting);
   w.Czcionka.setPixelSize(komorka);
-  const TMetrykaKroju k = MetrykaKroju(w.Czcionka, drukarka_);
+  const TMetrykaKroju k = MetrykaKroju(w.Czcionka, strony_);
   // A cell height asks for ascent + descent, while a pixel size sets the em.
   const int em = std::max(1, qRound(komorka / (k.Wznios + k.Zejscie)));
   w.Czcionka.setPixelSize(em);
@@ -146,7 +146,7 @@ TMetrykaStrony TUrzadzenieDrukarki::Metryka(const TCzcionkaStrony& czcionka) {
 }
 
 int TUrzadzenieDrukarki::SzerokoscTekstu(const TCzcionkaStrony& czcionka, const std::string& tekst) {
-  const QFontMetricsF m(Czcionka(czcionka).Czcionka, &drukarka_);
+  const QFontMetricsF m(Czcionka(czcionka).Czcionka, &strony_);
   return static_cast<int>(
       std::ceil(m.horizontalAdvance(QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())))));
 }

@@ -1,8 +1,8 @@
-// The report's page device on a QPrinter: a real printer or a PDF file, with
-// the printer's resolution and printable area, the page font in the named
-// face and the header pictures from the program's pictures folder. A printer
-// gets the drawings as printer-dot images; a PDF file gets them as vector
-// graphics drawn straight onto its pages, at the same coordinates.
+// The report's page device on a printer or a PDF writer, with the device's
+// resolution and printable area, the page font in the named face and the
+// header pictures from the program's pictures folder. A printer gets the
+// drawings as printer-dot images; a PDF file gets them as vector graphics
+// drawn straight onto its pages, at the same coordinates.
 #pragma once
 
 #include <QFont>
@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "graphics/Plotno.h"
 #include "graphics/RaportUrzadzenieObszaru.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace travo {
@@ -32,9 +34,17 @@ QString PlikObrazuNaglowka(TObrazNaglowka obraz);
 
 class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
  public:
-  // Reads the resolution and printable area of `drukarka`, set up by the
-  // caller; the header pictures come from `katalogObrazkow` when first drawn
-  // (a missing one is left out of the pages). The printer must outlive the device.
+  // The pages of `strony`, set up by the caller, at `dpi` dots per inch, its
+  // printable area from its page layout; `pdf` when they make a PDF file;
+  // `blad`, when given, tells after the last page whether the device failed.
+  // The header pictures come from `katalogObrazkow` when first drawn (a
+  // missing one is left out of the pages). The device must outlive this one.
+  TUrzadzenieDrukarki(QPagedPaintDevice& strony, int dpi, bool pdf, const QString& katalogObrazkow,
+                      TRysunkiWydruku rysunki = TRysunkiWydruku::WedlugUrzadzenia,
+                      std::function<bool()> blad = {});
+  // A printer's pages, at its resolution; a PDF file when it prints to one.
+  // (With the printing through the print dialog: writing a PDF file needs no
+  // print support.)
   TUrzadzenieDrukarki(QPrinter& drukarka, const QString& katalogObrazkow,
                       TRysunkiWydruku rysunki = TRysunkiWydruku::WedlugUrzadzenia);
   ~TUrzadzenieDrukarki() override;
@@ -57,7 +67,7 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
   // Ends the document; false when the printer reports a failure. Pages not
   // started make no document at all.
   bool ZakonczDokument();
-  int LiczbaStron() const { return strony_; }
+  int LiczbaStron() const { return liczbaStron_; }
   // True when the drawings go onto the pages as vector graphics (a PDF file).
   bool RysunkiWektorowe() const { return wektorowe_; }
 
@@ -76,9 +86,10 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
   // The header picture, read when first asked for, for a box of `pole` dots.
   const QImage& Obraz(TObrazNaglowka obraz, QSize pole);
 
-  QPrinter& drukarka_;
+  QPagedPaintDevice& strony_;
+  std::function<bool()> blad_;
   QPainter painter_;
-  int strony_ = 0;
+  int liczbaStron_ = 0;
   bool wektorowe_ = false;
   QString katalogObrazkow_;
   std::array<QImage, 4> obrazy_;

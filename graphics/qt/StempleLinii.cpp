@@ -27,9 +27,10 @@ struct TStempel {
 
 // What decides a line's pixels besides its end offset.
 std::uint64_t Klucz(const QPen& pioro, int dx, int dy) {
-  return (static_cast<std::uint64_t>(pioro.width()) << 40) | (static_cast<std::uint64_t>(pioro.isCosmetic()) << 36) |
-         (static_cast<std::uint64_t>(pioro.capStyle()) << 24) | (static_cast<std::uint64_t>(dx + kMax) << 12) |
-         static_cast<std::uint64_t>(dy + kMax);
+  return (static_cast<std::uint64_t>(pioro.width()) << 40) |
+         (static_cast<std::uint64_t>(pioro.isCosmetic()) << 36) |
+         (static_cast<std::uint64_t>(pioro.capStyle()) << 24) |
+         (static_cast<std::uint64_t>(dx + kMax) << 12) | static_cast<std::uint64_t>(dy + kMax);
 }
 
 // The pixels Qt sets for the line from the centre of a scratch image to that

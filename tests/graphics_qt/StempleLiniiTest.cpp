@@ -37,7 +37,8 @@ TEST(StempleLinii, EveryShortLineHasQtsPixels) {
     const QPen pen = PioroQt(p);
     for (int dx = -kM; dx <= kM; ++dx)
       for (int dy = -kM; dy <= kM; ++dy) {
-        for (const QPoint od : {QPoint(bok / 2, bok / 2), QPoint(std::max(0, -dx) + 2, std::max(0, -dy) + 2)}) {
+        for (const QPoint od :
+             {QPoint(bok / 2, bok / 2), QPoint(std::max(0, -dx) + 2, std::max(0, -dy) + 2)}) {
           QImage qt = Tlo(bok, bok), stemple = Tlo(bok, bok);
           {
             QPainter painter(&qt);
@@ -50,8 +51,8 @@ TEST(StempleLinii, EveryShortLineHasQtsPixels) {
             ASSERT_TRUE(narysowana) << szerokosc << " px " << dx << "," << dy;
           }
           if (!narysowana) continue;
-          ASSERT_TRUE(qt == stemple) << szerokosc << " px from " << od.x() << "," << od.y() << " by " << dx << ","
-                                     << dy;
+          ASSERT_TRUE(qt == stemple) << szerokosc << " px from " << od.x() << "," << od.y() << " by " << dx
+                                     << "," << dy;
         }
       }
   }
@@ -65,8 +66,8 @@ TEST(StempleLinii, LinesItDoesNotHandleAreLeftToQt) {
   p.Szerokosc = 2;
   QPen pen = PioroQt(p);
   EXPECT_FALSE(TStempleLinii::Rysuj(o, o.bits(), pen, {10, 10}, {10 + kM + 1, 10}));  // too long
-  EXPECT_FALSE(TStempleLinii::Rysuj(o, o.bits(), pen, {0, 50}, {5, 50}));            // the cap leaves the image
-  EXPECT_FALSE(TStempleLinii::Rysuj(o, o.bits(), pen, {50, 0}, {52, 3}));            // and here
+  EXPECT_FALSE(TStempleLinii::Rysuj(o, o.bits(), pen, {0, 50}, {5, 50}));  // the cap leaves the image
+  EXPECT_FALSE(TStempleLinii::Rysuj(o, o.bits(), pen, {50, 0}, {52, 3}));  // and here
   pen.setStyle(Qt::DashDotLine);
   EXPECT_FALSE(TStempleLinii::Rysuj(o, o.bits(), pen, {10, 10}, {20, 12}));  // not solid
   pen.setStyle(Qt::SolidLine);

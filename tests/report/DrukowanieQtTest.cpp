@@ -2,7 +2,11 @@
 // that never leaves a half-written file, the drawings as images for a printer
 // and as vector graphics for a PDF, and the window's print command with
 // its dialogs driven by the test.
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -101,6 +105,43 @@ TEST_F(DrukowanieQt, MissingHeaderPicturesAreLeftOut) {
   EXPECT_EQ(LiczbaStron(plik), 1);
 }
 
+// The command writes its PDF with Qt's PDF writer, which needs no print
+// support; a printer printing to a file uses the same engine. The pages are
+// the same: their text, and their pictures rendered from either file.
+TEST_F(DrukowanieQt, ThePdfWriterMakesThePagesOfAPrinterPrintingToAFile) {
+  if (!SaNarzedziaPdf()) GTEST_SKIP() << "poppler-utils not installed";
+  TKatalogRoboczy k("raport_pdf_drukarka");
+  ASSERT_EQ(Analizuj(BelkaProsta()), TWynikAktualizacji::RysujWyniki);
+  const std::string zapisany = k.Plik("zapisany.pdf"), wydrukowany = k.Plik("wydrukowany.pdf");
+  ASSERT_EQ(DrukujRaportDoPdf(QString::fromStdString(zapisany), 300, dane, modul, zasobnik, Obrazki()),
+            TWynikWydruku::Wydrukowano);
+  {
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(QString::fromStdString(wydrukowany));
+    drukarka.setResolution(300);
+    drukarka.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(3.5, 3.5, 3.5, 3.5), QPageLayout::Millimeter));
+    ASSERT_EQ(DrukujNaDrukarce(drukarka, dane, modul, zasobnik, Obrazki()), TWynikWydruku::Wydrukowano);
+  }
+  ASSERT_EQ(LiczbaStron(zapisany), 2);
+  ASSERT_EQ(LiczbaStron(wydrukowany), 2);
+  const auto tekst = [](const std::string& pdf) {
+    return WyjsciePolecenia("pdftotext -layout " + Cytat(pdf) + " - 2>/dev/null");
+  };
+  EXPECT_EQ(tekst(zapisany), tekst(wydrukowany));
+  for (const std::string* pdf : {&zapisany, &wydrukowany})
+    WyjsciePolecenia("pdftoppm -r 60 -png " + Cytat(*pdf) + " " + Cytat(*pdf + ".strona") + " 2>/dev/null");
+  for (const char* strona : {"-1.png", "-2.png"}) {
+    std::ifstream a(zapisany + ".strona" + strona, std::ios::binary),
+        b(wydrukowany + ".strona" + strona, std::ios::binary);
+    const std::string pa((std::istreambuf_iterator<char>(a)), {}),
+        pb((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_FALSE(pa.empty()) << strona;
+    EXPECT_TRUE(pa == pb) << strona;
+  }
+}
+
 // A printer gets the drawings as images of its own dots, placed unscaled (the
 // path kept for real printers, forced here onto a PDF file); a PDF file gets
 // none: the drawings are drawn onto its pages.
@@ -130,7 +171,8 @@ TEST_F(DrukowanieQt, APrinterGetsTheDrawingsAsImagesOfItsDots) {
       drukarka.setOutputFileName(QString::fromStdString(plik));
       drukarka.setResolution(300);
       // The printer gets the header pictures as well: as they are, with their transparency.
-      TUrzadzenieDrukarki u(drukarka, wektorowe ? QString::fromStdString(k.Plik("none")) : Obrazki(), rysunki);
+      TUrzadzenieDrukarki u(drukarka, wektorowe ? QString::fromStdString(k.Plik("none")) : Obrazki(),
+                            rysunki);
       EXPECT_EQ(u.RysunkiWektorowe(), wektorowe);
       TRaport raport(u, modul, dane, zasobnik);
       EXPECT_TRUE(raport.DrukujRaport());
