@@ -23,6 +23,10 @@ set(travo_obrazki
   ImagePrnOpis 1591 439
   ImagePrnLogotypy 458 1582
   ImagePrnWWW 691 33
+  ImagePrnLogo600 898 246
+  ImagePrnOpis600 1252 345
+  ImagePrnLogotypy600 335 1157
+  ImagePrnWWW600 614 29
   ProgramLogo 971 148
   travo-256 256 256
   travo-48 48 48)
@@ -31,6 +35,13 @@ set(travo_obrazki
 configure_file(${travo_obrazki_zrodla}/ImagePrnWWW.svg.in
   ${CMAKE_CURRENT_BINARY_DIR}/pictures/ImagePrnWWW.svg @ONLY)
 set(travo_zrodlo_ImagePrnWWW ${CMAKE_CURRENT_BINARY_DIR}/pictures/ImagePrnWWW.svg)
+# The report's pictures once more, at the size of their boxes at 600 dpi, for PDF files:
+# rendered from the drawings at the resolution they are printed at instead of scaled down
+# from the finer pictures when each report is written.
+foreach(obrazek ImagePrnLogo ImagePrnOpis ImagePrnLogotypy)
+  set(travo_zrodlo_${obrazek}600 ${travo_obrazki_zrodla}/${obrazek}.svg)
+endforeach()
+set(travo_zrodlo_ImagePrnWWW600 ${travo_zrodlo_ImagePrnWWW})
 set(travo_zrodlo_travo-256 ${travo_obrazki_zrodla}/travo.svg)
 set(travo_zrodlo_travo-48 ${travo_obrazki_zrodla}/travo.svg)
 

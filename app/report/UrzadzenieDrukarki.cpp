@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QRawFont>
 #include <algorithm>
@@ -66,6 +67,10 @@ TMetrykaKroju MetrykaKroju(const QFont& czcionka, QPaintDevice& urzadzenie) {
 }
 
 }  // namespace
+
+QString PlikObrazuNaglowka600(TObrazNaglowka obraz) {
+  return PlikObrazuNaglowka(obraz).replace(QStringLiteral(".png"), QStringLiteral("600.png"));
+}
 
 QString PlikObrazuNaglowka(TObrazNaglowka obraz) {
   switch (obraz) {
@@ -172,24 +177,42 @@ void TUrzadzenieDrukarki::Kreska(const TProstokatStrony& pole) {
 
 // The pictures are made finer than 600 dpi, and a PDF file keeps every pixel
 // it is given, compressed, with a second image of its transparency: they
-// were half of a report's time and most of its memory. So a PDF gets a
-// picture finer than the page's dots scaled down to its box (what a printer
-// of that resolution would print anyway) and laid on the white of the paper
-// (nothing lies under it: each page starts with its pictures), once; the
-// original is not kept, and every page shows the same picture, which the
-// file holds once. A printer gets the picture as it is.
+// were half of a report's time and most of its memory. So a PDF gets each
+// picture at its box's size in the page's dots, on the white of the paper
+// (nothing lies under it: each page starts with its pictures), made once;
+// every page shows that one picture, which the file holds once. The program
+// ships the pictures also rendered at their boxes' size at 600 dpi: the
+// usual PDF takes them as they are, a coarser one scales them down, a finer
+// one takes the fine pictures. A printer gets the fine pictures as they are.
 const QImage& TUrzadzenieDrukarki::Obraz(TObrazNaglowka obraz, QSize pole) {
   const auto i = static_cast<std::size_t>(obraz);
   QImage& o = obrazy_[i];
   if (std::exchange(wczytane_[i], true)) return o;
-  o.load(QDir(katalogObrazkow_).filePath(PlikObrazuNaglowka(obraz)));
-  if (!wektorowe_ || o.isNull()) return o;
+  const QDir katalog(katalogObrazkow_);
+  const QString drobny = katalog.filePath(PlikObrazuNaglowka(obraz));
+  if (!wektorowe_) {
+    o.load(drobny);
+    return o;
+  }
+  const QString na600 = katalog.filePath(PlikObrazuNaglowka600(obraz));
+  const QSize rozmiar600 = QImageReader(na600).size();
+  const bool wystarczy600 = rozmiar600.width() >= pole.width() && rozmiar600.height() >= pole.height();
+  if (!(wystarczy600 && o.load(na600))) o.load(drobny);
+  if (o.isNull()) return o;
   if (!pole.isEmpty() && o.width() > pole.width() && o.height() > pole.height())
     o = o.scaled(pole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  QImage naPapierze(o.size(), QImage::Format_RGB32);
-  naPapierze.fill(Qt::white);
-  QPainter(&naPapierze).drawImage(0, 0, o);
-  o = naPapierze;
+  // The paper's white under the picture, in place; then the same numbers
+  // without an alpha channel, so that the PDF writer neither converts the
+  // picture nor looks for a transparency mask.
+  if (o.hasAlphaChannel()) {
+    if (o.format() != QImage::Format_ARGB32_Premultiplied && o.format() != QImage::Format_ARGB32)
+      o.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QPainter papier(&o);
+    papier.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    papier.fillRect(o.rect(), Qt::white);
+  }
+  if (o.format() == QImage::Format_ARGB32 || o.format() == QImage::Format_ARGB32_Premultiplied)
+    o.reinterpretAsFormat(QImage::Format_RGB32);
   return o;
 }
 

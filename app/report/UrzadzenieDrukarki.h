@@ -29,8 +29,10 @@ enum class TRysunkiWydruku {
   Obrazy,            // printer-dot images whatever the device: what a printer gets
 };
 
-// File names of the header pictures in the pictures folder.
+// File names of the header pictures in the pictures folder, and of the same
+// pictures at their boxes' size at 600 dpi on white, for PDF files.
 QString PlikObrazuNaglowka(TObrazNaglowka obraz);
+QString PlikObrazuNaglowka600(TObrazNaglowka obraz);
 
 class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
  public:

@@ -23,6 +23,7 @@ set(wymagane
   ${program}/pictures/ImageLogoNaJasnaKoszulke.png
   ${program}/pictures/ImageLogoNaCiemnaKoszulke.png
   ${program}/pictures/ImagePrnLogo.png
+  ${program}/pictures/ImagePrnLogo600.png
   ${program}/pictures/RodzajPrzegub.png
   ${program}/examples/Cantilever.TRV
   ${program}/examples/ContinuousRail.TRV
