@@ -32,6 +32,10 @@ TObliczenia::~TObliczenia() = default;
 TObliczenia::TObliczenia(TObliczenia&&) = default;
 TObliczenia& TObliczenia::operator=(TObliczenia&&) = default;
 
+void TObliczenia::ZwolnijPrzesiewanie() {
+  przesiewanie_.reset();
+}
+
 TPrzesiewanieProfili& TObliczenia::Przesiewanie() {
   if (!przesiewanie_) przesiewanie_ = std::make_unique<TPrzesiewanieProfili>();
   return *przesiewanie_;

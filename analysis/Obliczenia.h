@@ -46,6 +46,8 @@ class TObliczenia {
 
   // The profile screening of this analysis' searches, made on first use.
   TPrzesiewanieProfili& Przesiewanie();
+  // Lets go of the screening and its storage; the next search makes it again.
+  void ZwolnijPrzesiewanie();
 
   // Builds the node table for a beam of length L [mm] carrying the given
   // tables and its own weight `Masa_N_m` [N/m]; `ciezarWlasny` receives the

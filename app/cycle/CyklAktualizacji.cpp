@@ -155,6 +155,11 @@ bool TCyklAktualizacji::KrokPorownania() {
   return false;
 }
 
+void TCyklAktualizacji::ZwolnijAnalizyPomocnicze() {
+  Obliczenia.ZwolnijPrzesiewanie();
+  obliczeniaPorownania_ = TObliczenia{};
+}
+
 const TZasobnikRoboczy& TCyklAktualizacji::Teksty() const {
   return Zasobnik ? *Zasobnik : ZasobnikDomyslny();
 }

@@ -134,6 +134,12 @@ class TCyklAktualizacji {
   // Porownanie and returns false. The rows are those of UzupelnijPorownanie.
   bool KrokPorownania();
 
+  // Lets go of the storage of the analyses behind the results but not shown
+  // by them: the profile screening's and the comparison's (the comparison
+  // itself stays). The next search and comparison make it again; a program
+  // that only writes the results once, as a report, needs no more of it.
+  void ZwolnijAnalizyPomocnicze();
+
  private:
   TWynikAktualizacji Kroki(const TArkuszeWejsciowe& arkusze);
   bool SprawdzGeometrie();

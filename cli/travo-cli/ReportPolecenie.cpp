@@ -65,6 +65,9 @@ int PolecenieReport(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
 
   const TZasobnikRoboczy& zasobnik = przebieg->Jezyk.Zasobnik();
   TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
+  // The report holds the results and the comparison; the memory of the
+  // analyses behind them goes to the pages instead.
+  przebieg->Cykl.ZwolnijAnalizyPomocnicze();
   dane.Opis = OpisProjektu(przebieg->Projekt);
   dane.Napisy = NapisyOkna(przebieg->Jezyk);
   dane.PlikProjektu = QFileInfo(Q(opcje.Projekt)).fileName().toStdString();

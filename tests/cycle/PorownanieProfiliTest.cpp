@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "CyklTestowy.h"
 #include "app/cycle/TabelaPorownania.h"
@@ -59,6 +61,39 @@ TEST(PorownanieProfili, EveryTickedProfileMatchesTheBeamFormulas) {
     EXPECT_EQ(r.UgieciaOk, oczekiwane[k].ugieciaOk);
     EXPECT_EQ(r.NaprezeniaOk && r.UgieciaOk, r.Wykorzystanie <= 1);
   }
+}
+
+// A program that writes its results once lets go of the screening's and the
+// comparison's storage: the comparison stays, and the next cycles give the
+// same results as before, the screening and the comparison made anew.
+TEST(PorownanieProfili, LettingGoOfTheHelperAnalysesKeepsTheResults) {
+  // Four overstressed profiles before A: the search screens the last three.
+  TListaProfili lista = Lista({Profil("C1", 20, 1e-7, 1e-6), Profil("C2", 21, 1e-7, 1e-6),
+                               Profil("C3", 22, 1e-7, 1e-6), Profil("C4", 23, 1e-7, 1e-6), ProfilA()});
+  TCyklAktualizacji c = Cykl(lista);
+  c.PorownanieWidoczne = true;
+  ASSERT_EQ(c.Aktualizacja(BelkaWzorcowa()), TWynikAktualizacji::RysujWyniki);
+  ASSERT_EQ(c.Napis.Tekst, "A");
+  const auto wiersze = [&] {
+    std::vector<std::pair<double, double>> w;
+    for (const TPorownanieProfilu& r : c.Porownanie) w.emplace_back(r.MaxNaprezenieObl, r.MinUgiecieWzgledne);
+    return w;
+  };
+  const auto przed = wiersze();
+  const TNota nota = c.Nota;
+  ASSERT_EQ(przed.size(), 5u);
+
+  c.ZwolnijAnalizyPomocnicze();
+  EXPECT_EQ(wiersze(), przed);
+  EXPECT_EQ(c.Napis.Tekst, "A");
+
+  ASSERT_EQ(c.Aktualizacja(Belka("1000", {{"przegub", "0"}, {"przegub", "1000"}}, {{"stałe", "300", "900"}})),
+            TWynikAktualizacji::RysujWyniki);
+  c.ZwolnijAnalizyPomocnicze();
+  ASSERT_EQ(c.Aktualizacja(BelkaWzorcowa()), TWynikAktualizacji::RysujWyniki);
+  EXPECT_EQ(c.Napis.Tekst, "A");
+  EXPECT_EQ(c.Nota, nota);
+  EXPECT_EQ(wiersze(), przed);
 }
 
 // Each row holds exactly what a whole evaluation of that profile alone gives,
