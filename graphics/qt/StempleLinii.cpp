@@ -12,8 +12,7 @@ namespace travo {
 namespace {
 
 constexpr int kMax = TStempleLinii::kMaxPrzesuniecie;
-// Pens wider than this are left to Qt: the diagrams draw 1 and 2 px lines.
-constexpr int kMaxSzerokosc = 8;
+constexpr int kMaxSzerokosc = TStempleLinii::kMaxSzerokosc;
 
 // A run of set pixels in one row, relative to the line's start point.
 struct TOdcinekWiersza {

@@ -17,6 +17,9 @@ class TStempleLinii {
  public:
   // The longest end offset handled, in either direction [px].
   static constexpr int kMaxPrzesuniecie = 32;
+  // The widest pen handled [px]: the screen's 1 and 2 px lines and the
+  // printer images' lines of a few tenths of a millimetre.
+  static constexpr int kMaxSzerokosc = 8;
 
   // Writes into `obraz` the line from `od` to `do_` that an aliased QPainter
   // without transform or clipping would draw with `pioro` (solid, opaque).

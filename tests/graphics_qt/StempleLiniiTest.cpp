@@ -25,12 +25,13 @@ QImage Tlo(int w, int h) {
   return o;
 }
 
-// Every offset of the longest handled, with the canvas's pens of 1 to 4 px,
-// from a point in the middle and from one where the line touches the edges.
+// Every offset up to the longest handled, with the canvas's pens of every
+// width handled (flat, square and round ends), from a point in the middle
+// and from one where the line touches the edges.
 TEST(StempleLinii, EveryShortLineHasQtsPixels) {
   AplikacjaQt();
-  const int bok = 2 * kM + 12;
-  for (int szerokosc = 1; szerokosc <= 4; ++szerokosc) {
+  const int bok = 2 * kM + 2 * TStempleLinii::kMaxSzerokosc + 8;
+  for (int szerokosc = 1; szerokosc <= TStempleLinii::kMaxSzerokosc; ++szerokosc) {
     TPioro p;
     p.Szerokosc = szerokosc;
     p.Kolor = {200, 10, 30};
