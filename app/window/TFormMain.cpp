@@ -59,6 +59,8 @@ TFormMain::TFormMain(TSrodowiskoOkna srodowisko, QWidget* rodzic)
 }
 
 TFormMain::~TFormMain() {
+  // The panel outlives the drawing it shows by a moment: it is a child widget.
+  if (PanelRysunek != nullptr) PanelRysunek->PokazObraz(nullptr);
   // Settings that were never restored are not written over the stored ones.
   if (ustawieniaWczytane_ && !zakonczono_) ZapiszUstawienia();
   Cykl.AnalizaDanychArkuszy.WyczyscTablice();
@@ -255,7 +257,7 @@ void TFormMain::OdtworzRysunek() {
   WysokoscEkranuPix = PanelRysunek->height();
   Image = QImage(std::max(SzerokoscEkranuPix, 1), std::max(WysokoscEkranuPix, 1), QImage::Format_RGB32);
   Image.fill(Kolory.TloRysunku);
-  PanelRysunek->PokazObraz(Image);
+  PanelRysunek->PokazObraz(&Image);
 }
 
 void TFormMain::resizeEvent(QResizeEvent* zdarzenie) {

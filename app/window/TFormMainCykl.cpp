@@ -143,7 +143,7 @@ void TFormMain::Rysuj(TWynikAktualizacji wynik) {
     TPlotnoQt plotno(Image);
     RysujStrone(ModulEkranowy, plotno, zadanie, dane);
   }
-  PanelRysunek->PokazObraz(Image);
+  PanelRysunek->PokazObraz(&Image);
 }
 
 void TFormMain::BrakProfili() {

@@ -11,8 +11,8 @@ TPanelRysunku::TPanelRysunku(QWidget* rodzic) : QWidget(rodzic), tlo_(palette().
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPanelRysunku::PokazObraz(const QImage& obraz) {
-  obraz_ = &obraz;
+void TPanelRysunku::PokazObraz(const QImage* obraz) {
+  obraz_ = obraz;
   update();
 }
 

@@ -13,12 +13,13 @@ class TPanelRysunku : public QWidget {
  public:
   explicit TPanelRysunku(QWidget* rodzic = nullptr);
 
-  // Shows `obraz` (top-left aligned, at its own size) from now on, as it is
-  // at each repaint. The window draws into it only between repaints and keeps
-  // it as long as the panel lives. Showing the drawing itself spares copying
-  // a screenful at every key press; a shared copy would even make the next
-  // drawing copy the whole image before drawing on it.
-  void PokazObraz(const QImage& obraz);
+  // Shows the image at `obraz` (top-left aligned, at its own size) from now
+  // on, as it is at each repaint; null shows nothing. The window draws into
+  // it only between repaints and keeps it until it shows another. Showing
+  // the drawing itself spares copying a screenful at every key press; a
+  // shared copy would even make the next drawing copy the whole image before
+  // drawing on it.
+  void PokazObraz(const QImage* obraz);
   // The picture the panel shows; an empty image before the first.
   const QImage& Widok() const { return obraz_ != nullptr ? *obraz_ : pusty_; }
 
