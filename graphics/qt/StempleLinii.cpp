@@ -2,6 +2,7 @@
 #include "graphics/qt/StempleLinii.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
@@ -85,8 +86,10 @@ const TStempel& Stempel(const QPen& pioro, int dx, int dy) {
 bool TStempleLinii::Rysuj(const QImage& obraz, uchar* bity, const QPen& pioro, QPoint od, QPoint do_) {
   const int dx = do_.x() - od.x(), dy = do_.y() - od.y();
   const QImage::Format f = obraz.format();
+  // The patterns are kept by whole pen widths.
   if (std::abs(dx) > kMax || std::abs(dy) > kMax || pioro.style() != Qt::SolidLine || pioro.width() < 1 ||
-      pioro.width() > kMaxSzerokosc || pioro.color().alpha() != 255 || bity == nullptr ||
+      pioro.width() > kMaxSzerokosc || pioro.widthF() != pioro.width() || pioro.color().alpha() != 255 ||
+      bity == nullptr ||
       (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
     return false;
   const TStempel& s = Stempel(pioro, dx, dy);

@@ -72,6 +72,9 @@ TEST(StempleLinii, LinesItDoesNotHandleAreLeftToQt) {
   pen.setStyle(Qt::DashDotLine);
   EXPECT_FALSE(TStempleLinii::Rysuj(o, o.bits(), pen, {10, 10}, {20, 12}));  // not solid
   pen.setStyle(Qt::SolidLine);
+  pen.setWidthF(1.5);
+  EXPECT_FALSE(TStempleLinii::Rysuj(o, o.bits(), pen, {10, 10}, {20, 12}));  // not a whole width
+  pen.setWidth(2);
   QImage szare(100, 100, QImage::Format_Grayscale8);
   szare.fill(0);
   EXPECT_FALSE(TStempleLinii::Rysuj(szare, szare.bits(), pen, {10, 10}, {20, 12}));  // another format
