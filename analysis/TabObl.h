@@ -60,7 +60,9 @@ class TObliczenia_TabObl {
   std::uint64_t Wersja() const { return wersja_; }
 
  private:
-  static constexpr std::size_t kRozmiarBloku = 512;
+  // Small enough that a short beam touches little more memory than its
+  // records fill (a block is zero-filled when it is made).
+  static constexpr std::size_t kRozmiarBloku = 128;
 
   void ZwolnijRekordy();
   void WyzerujBloki();
