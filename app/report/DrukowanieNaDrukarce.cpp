@@ -25,7 +25,6 @@ TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPrinter& drukarka, const QString& kata
 
 TWynikWydruku DrukujNaDrukarce(QPrinter& drukarka, TDaneRaportu& dane, TModulRysunku& modulDrukarki,
                                const TZasobnikRoboczy& zasobnik, const QString& katalogObrazkow) {
-  if (!MoznaDrukowac(dane)) return TWynikWydruku::BrakProfilu;
   try {
     drukarka.setDocName(QString::fromLatin1(kNazwaDokumentu));
     TUrzadzenieDrukarki urzadzenie(drukarka, katalogObrazkow);

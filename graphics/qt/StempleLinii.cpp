@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct TOdcinekWiersza {
 
 struct TStempel {
   std::vector<TOdcinekWiersza> wiersze;
-  int minX = 0, maxX = -1, minY = 0, maxY = -1;  // bounds of the set pixels
+  // Bounds of the set pixels; none set when there are no rows.
+  int minX = std::numeric_limits<int>::max(), maxX = std::numeric_limits<int>::min(), minY = 0, maxY = 0;
 };
 
 // What decides a line's pixels besides its end offset.
@@ -55,19 +57,13 @@ TStempel Zmierz(const QPen& pioro, int dx, int dy) {
       int koniec = x;
       while (koniec + 1 < obraz.width() && (wiersz[koniec + 1] & 0xFFFFFFu) != 0) ++koniec;
       s.wiersze.push_back({y - srodek, x - srodek, koniec - srodek});
+      s.minX = std::min(s.minX, x - srodek);
+      s.maxX = std::max(s.maxX, koniec - srodek);
       x = koniec;
     }
   }
-  for (const TOdcinekWiersza& w : s.wiersze) {
-    if (s.maxX < s.minX) {
-      s.minX = w.x1, s.maxX = w.x2, s.minY = s.maxY = w.y;
-      continue;
-    }
-    s.minX = std::min(s.minX, w.x1);
-    s.maxX = std::max(s.maxX, w.x2);
-    s.minY = std::min(s.minY, w.y);
-    s.maxY = std::max(s.maxY, w.y);
-  }
+  // Rows come top to bottom.
+  if (!s.wiersze.empty()) s.minY = s.wiersze.front().y, s.maxY = s.wiersze.back().y;
   return s;
 }
 
@@ -93,7 +89,7 @@ bool TStempleLinii::Rysuj(const QImage& obraz, uchar* bity, const QPen& pioro, Q
       (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
     return false;
   const TStempel& s = Stempel(pioro, dx, dy);
-  if (s.maxX < s.minX) return true;  // Qt sets no pixel either
+  if (s.wiersze.empty()) return true;  // Qt sets no pixel either
   if (od.x() + s.minX < 0 || od.x() + s.maxX >= obraz.width() || od.y() + s.minY < 0 ||
       od.y() + s.maxY >= obraz.height())
     return false;
