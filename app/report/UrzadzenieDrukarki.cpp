@@ -5,12 +5,14 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <new>
 #include <utility>
 
+#include "app/report/PikseleOddawane.h"
 #include "graphics/qt/CzcionkiQt.h"
 #include "graphics/qt/PlotnoQt.h"
 #include "graphics/qt/PlotnoWektorowe.h"
@@ -96,6 +98,10 @@ TUrzadzenieDrukarki::TUrzadzenieDrukarki(QPagedPaintDevice& strony, int dpi, boo
       // smaller and faster than compressing images of printer dots. A printer
       // gets the images it has always printed.
       wektorowe_(rysunki == TRysunkiWydruku::WedlugUrzadzenia && pdf),
+      // Qt's PDF writer stores a picture when it is first drawn and refers
+      // to it on later pages by the picture's identity.
+      oddawaj_(wektorowe_ && strony.paintEngine() != nullptr &&
+               strony.paintEngine()->type() == QPaintEngine::Pdf),
       katalogObrazkow_(katalogObrazkow) {}
 
 TUrzadzenieDrukarki::~TUrzadzenieDrukarki() {
@@ -197,7 +203,18 @@ const QImage& TUrzadzenieDrukarki::Obraz(TObrazNaglowka obraz, QSize pole) {
   const QString na600 = katalog.filePath(PlikObrazuNaglowka600(obraz));
   const QSize rozmiar600 = QImageReader(na600).size();
   const bool wystarczy600 = rozmiar600.width() >= pole.width() && rozmiar600.height() >= pole.height();
-  if (!(wystarczy600 && o.load(na600))) o.load(drobny);
+  // Pixels in memory of their own, which go back to the system once the
+  // file holds the picture (see ObrazNaglowka); the picture's data carry a
+  // serial number of their own, which a scaled or converted copy does not.
+  const auto seria = [](const QImage& obraz) { return obraz.cacheKey() >> 32; };
+  qint64 wlasne = -1;
+  const auto wczytaj = [&](const QString& plik) {
+    if (oddawaj_) o = WczytajWPamieciWlasnej(plik);
+    if (!o.isNull()) wlasne = seria(o);
+    else o.load(plik);
+    return !o.isNull();
+  };
+  if (!(wystarczy600 && wczytaj(na600))) wczytaj(drobny);
   if (o.isNull()) return o;
   if (!pole.isEmpty() && o.width() > pole.width() && o.height() > pole.height())
     o = o.scaled(pole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -213,6 +230,15 @@ const QImage& TUrzadzenieDrukarki::Obraz(TObrazNaglowka obraz, QSize pole) {
   }
   if (o.format() == QImage::Format_ARGB32 || o.format() == QImage::Format_ARGB32_Premultiplied)
     o.reinterpretAsFormat(QImage::Format_RGB32);
+  if (oddawaj_ && seria(o) != wlasne) {
+    // Scaled or converted into memory of Qt's own.
+    QImage kopia = KopiaWPamieciWlasnej(o);
+    if (!kopia.isNull()) {
+      o = std::move(kopia);
+      wlasne = seria(o);
+    }
+  }
+  oddawane_[i] = oddawaj_ && seria(o) == wlasne;
   return o;
 }
 
@@ -223,6 +249,10 @@ void TUrzadzenieDrukarki::ObrazNaglowka(TObrazNaglowka obraz, const TProstokatSt
   if (o.isNull()) return;
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter_.drawImage(Q(pole), o);
+  // The PDF writer has stored the picture in the file: every later page
+  // refers to that stored picture by its identity and reads none of its
+  // pixels, so their memory goes back while the pages are written.
+  if (oddawane_[static_cast<std::size_t>(obraz)]) OddajPiksele(o);
 }
 
 TPlotno* TUrzadzenieDrukarki::NowyObrazWydruku(const TProstokatStrony& pole) {

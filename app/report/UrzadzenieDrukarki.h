@@ -93,9 +93,11 @@ class TUrzadzenieDrukarki final : public TUrzadzenieWydrukuObszaru {
   QPainter painter_;
   int liczbaStron_ = 0;
   bool wektorowe_ = false;
+  bool oddawaj_ = false;  // the header pictures' pixels go back once the file holds them
   QString katalogObrazkow_;
   std::array<QImage, 4> obrazy_;
   std::array<bool, 4> wczytane_{};
+  std::array<bool, 4> oddawane_{};  // the picture's pixels lie in memory of their own
   QImage obrazWydruku_;
   TProstokatStrony poleObrazu_;    // the box of the last drawing
   bool rysunekNaStronie_ = false;  // a vector drawing is on the page, not yet reported placed

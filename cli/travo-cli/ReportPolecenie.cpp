@@ -64,9 +64,11 @@ int PolecenieReport(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
   if (!przebieg) return Blad(Q(bladCyklu), kKodBladDanych);
 
   const TZasobnikRoboczy& zasobnik = przebieg->Jezyk.Zasobnik();
-  TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
   // The report holds the results and the comparison; the memory of the
-  // analyses behind them goes to the pages instead.
+  // analyses behind them goes to the pages instead. The screening's goes
+  // before the comparison is filled, whose analysis then reuses it.
+  przebieg->Cykl.ZwolnijAnalizyPomocnicze();
+  TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
   przebieg->Cykl.ZwolnijAnalizyPomocnicze();
   dane.Opis = OpisProjektu(przebieg->Projekt);
   dane.Napisy = NapisyOkna(przebieg->Jezyk);

@@ -2,6 +2,9 @@
 // pdftotext and pdfimages, its pages, its vector drawings and its refusals.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -229,6 +232,49 @@ TEST_F(CliReport, DrawingsAreVectorGraphicsWithTheirLabelsAsText) {
 
   const TWynikProgramu zle = Raport({"--dpi", "20000"});
   EXPECT_EQ(zle.Kod, 2);
+}
+
+// The header pictures' memory goes back once the file holds them, before
+// the rest of the pages are written: the file holds the whole pictures, as
+// the program ships them for 600 dpi, on the paper's white, and both pages
+// show those same stored pictures.
+TEST_F(CliReport, HeaderPicturesAreStoredWholeAndShownOnEveryPage) {
+  AplikacjaRaportu();
+  ASSERT_EQ(Raport({"--dpi", "600"}).Kod, 0);
+  ASSERT_EQ(Strony(), 2);
+  const TObrazyPdf obrazy = ObrazyPdf(WyjsciePolecenia("pdfimages -list " + Cytat(pdf) + " 2>/dev/null"));
+  EXPECT_EQ(obrazy.NaStronie1, 4);
+  EXPECT_EQ(obrazy.Obiekty.size(), 4u);
+  const std::string prefiks = k.Plik("obraz");
+  WyjsciePolecenia("pdfimages -png " + Cytat(pdf) + " " + Cytat(prefiks) + " 2>/dev/null");
+  // In the order each page draws them; the second page shows the same four.
+  const char* pliki[] = {"ImagePrnLogo600.png", "ImagePrnOpis600.png", "ImagePrnLogotypy600.png",
+                         "ImagePrnWWW600.png"};
+  for (int n = 0; n < 8; ++n) {
+    SCOPED_TRACE(n);
+    QImage wzor(QStringLiteral(TRAVO_BIN_DIR "/pictures/") + QString::fromLatin1(pliki[n % 4]));
+    ASSERT_FALSE(wzor.isNull());
+    wzor.convertTo(QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter papier(&wzor);
+      papier.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+      papier.fillRect(wzor.rect(), Qt::white);
+    }
+    wzor.convertTo(QImage::Format_RGB32);
+    char nazwa[16];
+    std::snprintf(nazwa, sizeof nazwa, "-%03d.png", n);
+    QImage zapisany(QString::fromStdString(prefiks + nazwa));
+    ASSERT_EQ(zapisany.size(), wzor.size());
+    zapisany.convertTo(QImage::Format_RGB32);
+    int rozne = 0;
+    for (int y = 0; y < wzor.height(); ++y)
+      for (int x = 0; x < wzor.width(); ++x) {
+        const QRgb a = wzor.pixel(x, y), b = zapisany.pixel(x, y);
+        rozne += std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                 std::abs(qBlue(a) - qBlue(b)) > 1;
+      }
+    EXPECT_EQ(rozne, 0);
+  }
 }
 
 // Above the pictures' own resolution they are embedded as they are, never enlarged.
