@@ -28,8 +28,12 @@ void Odmapuj(void* mapowanie) {
 QImage NowyWPamieciWlasnej(QSize rozmiar, QImage::Format format) {
   if (rozmiar.isEmpty() || format == QImage::Format_Invalid) return {};
   // Lines of whole 32-bit words, as QImage lays them out.
-  const qsizetype linia = (qsizetype{rozmiar.width()} * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+  const qsizetype linia =
+      (qsizetype{rozmiar.width()} * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
   const auto dlugosc = static_cast<std::size_t>(linia) * static_cast<std::size_t>(rozmiar.height());
+  // No more than Qt's image reader would allocate for a picture.
+  if (dlugosc / (std::size_t{1} << 20) >= static_cast<std::size_t>(QImageReader::allocationLimit()))
+    return {};
   void* adres = mmap(nullptr, dlugosc, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (adres == MAP_FAILED) return {};
   auto* mapowanie = new (std::nothrow) TMapowanie{adres, dlugosc};
@@ -60,10 +64,11 @@ QImage WczytajWPamieciWlasnej(const QString& plik) {
   if (format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied ||
       format == QImage::Format_RGB32) {
     QImage obraz = NowyWPamieciWlasnej(czytnik.size(), format);
-    const uchar* adres = obraz.constBits();
-    // The reader decodes into a picture of the size and format it reads.
+    // The reader decodes into a picture of the size and format it reads; had
+    // it made new data, they would carry a serial number of their own.
+    const qint64 seria = obraz.cacheKey() >> 32;
     if (!obraz.isNull() && czytnik.read(&obraz))
-      return obraz.constBits() == adres ? obraz : KopiaWPamieciWlasnej(obraz);
+      return obraz.cacheKey() >> 32 == seria ? obraz : KopiaWPamieciWlasnej(obraz);
   }
   QImage obraz;
   if (!obraz.load(plik)) return {};
@@ -72,7 +77,8 @@ QImage WczytajWPamieciWlasnej(const QString& plik) {
 
 void OddajPiksele(const QImage& obraz) {
   if (obraz.isNull()) return;
-  madvise(const_cast<uchar*>(obraz.constBits()), static_cast<std::size_t>(obraz.sizeInBytes()), MADV_DONTNEED);
+  madvise(const_cast<uchar*>(obraz.constBits()), static_cast<std::size_t>(obraz.sizeInBytes()),
+          MADV_DONTNEED);
 }
 
 }  // namespace travo

@@ -210,8 +210,10 @@ const QImage& TUrzadzenieDrukarki::Obraz(TObrazNaglowka obraz, QSize pole) {
   qint64 wlasne = -1;
   const auto wczytaj = [&](const QString& plik) {
     if (oddawaj_) o = WczytajWPamieciWlasnej(plik);
-    if (!o.isNull()) wlasne = seria(o);
-    else o.load(plik);
+    if (!o.isNull())
+      wlasne = seria(o);
+    else
+      o.load(plik);
     return !o.isNull();
   };
   if (!(wystarczy600 && wczytaj(na600))) wczytaj(drobny);
