@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace travo {
 
@@ -43,25 +44,47 @@ std::string JsonNapis(std::string_view s) {
 namespace {
 
 // A comma, a line end and the indent of the first sixteen levels: the text
-// before a value is a piece of it, written in one call instead of three. The
-// node table of a beam of a few metres writes some twenty thousand keys.
+// before a value is a piece of it, written in one copy of a fixed length
+// instead of three. The node table of a beam of a few metres writes some
+// twenty thousand keys.
+// One space more than the deepest of them, so that the piece after the comma
+// has as many characters to copy as the piece with it.
 constexpr std::size_t kMaxWciecie = 64;
-constexpr std::string_view kOdstep =
-    ",\n                                                                ";
-static_assert(kOdstep.size() == 2 + kMaxWciecie);
+constexpr std::string_view kOdstep = ",\n                                                                 ";
+static_assert(kOdstep.size() == 2 + kMaxWciecie + 1);
+
+// The room made at a time: a text grows by a few kilobytes between checks.
+constexpr std::size_t kZapas = 16384;
 
 }  // namespace
+
+TPisarzJson::~TPisarzJson() {
+  if (s_.size() > dl_) s_.resize(dl_);
+}
+
+char* TPisarzJson::Miejsce(std::size_t n) {
+  if (s_.size() - dl_ < n) s_.resize(dl_ + n + kZapas);
+  return s_.data() + dl_;
+}
+
+void TPisarzJson::Dopisz(std::string_view tekst) {
+  std::memcpy(Miejsce(tekst.size()), tekst.data(), tekst.size());
+  dl_ += tekst.size();
+}
 
 void TPisarzJson::Wciecie(bool przecinek) {
   const std::size_t wciecie = 4 * poziomy_.size();
   if (wciecie <= kMaxWciecie) {
+    // As many characters as the longest piece, from the comma or from the line end.
     const std::size_t od = przecinek ? 0 : 1;
-    s_.append(kOdstep.data() + od, 2 - od + wciecie);
+    std::memcpy(Miejsce(kOdstep.size()), kOdstep.data() + od, kOdstep.size() - 1);
+    dl_ += 2 - od + wciecie;
     return;
   }
-  if (przecinek) s_ += ',';
-  s_ += '\n';
-  s_.append(wciecie, ' ');
+  if (przecinek) Dopisz(",");
+  Dopisz("\n");
+  std::memset(Miejsce(wciecie), ' ', wciecie);
+  dl_ += wciecie;
 }
 
 void TPisarzJson::Oddziel() {
@@ -78,7 +101,7 @@ void TPisarzJson::Oddziel() {
 
 TPisarzJson& TPisarzJson::Otworz(char otwarcie, char zamkniecie) {
   Oddziel();
-  s_ += otwarcie;
+  Dopisz(std::string_view(&otwarcie, 1));
   poziomy_.push_back({zamkniecie});
   return *this;
 }
@@ -88,28 +111,30 @@ TPisarzJson& TPisarzJson::Koniec() {
   const TPoziom p = poziomy_.back();
   poziomy_.pop_back();
   if (!p.puste) Wciecie(false);
-  s_ += p.zamkniecie;
-  if (poziomy_.empty()) s_ += '\n';
+  Dopisz(std::string_view(&p.zamkniecie, 1));
+  if (poziomy_.empty()) {
+    Dopisz("\n");
+    s_.resize(dl_);
+  }
   return *this;
 }
 
 TPisarzJson& TPisarzJson::Klucz(std::string_view k) {
   Oddziel();
-  // Keys are the program's own names; only they need no escaping. A short
-  // one goes in with its quotes and colon in one append.
+  // Keys are the program's own names; only they need no escaping.
   const bool zwykly = std::all_of(k.begin(), k.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return u >= 0x20 && c != '"' && c != '\\';
   });
-  char bufor[64];
-  if (zwykly && k.size() + 4 <= sizeof bufor) {
-    bufor[0] = '"';
-    std::copy(k.begin(), k.end(), bufor + 1);
-    std::copy_n("\": ", 3, bufor + 1 + k.size());
-    s_.append(bufor, k.size() + 4);
+  if (zwykly) {
+    char* p = Miejsce(k.size() + 4);
+    p[0] = '"';
+    std::memcpy(p + 1, k.data(), k.size());
+    std::memcpy(p + 1 + k.size(), "\": ", 3);
+    dl_ += k.size() + 4;
   } else {
-    s_ += JsonNapis(k);
-    s_ += ": ";
+    Dopisz(JsonNapis(k));
+    Dopisz(": ");
   }
   poKluczu_ = true;
   return *this;
@@ -118,18 +143,26 @@ TPisarzJson& TPisarzJson::Klucz(std::string_view k) {
 TPisarzJson& TPisarzJson::Liczba(double v) {
   Oddziel();
   if (v == 0) v = 0.0;
-  char bufor[32];
-  const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v);
+  // The shortest form of a double is at most 24 characters.
+  char* p = Miejsce(32);
+  const auto wynik = std::to_chars(p, p + 32, v);
   if (!std::isfinite(v) || wynik.ec != std::errc{})
-    s_ += "null";
+    Dopisz("null");
   else
-    s_.append(bufor, wynik.ptr);
+    dl_ += static_cast<std::size_t>(wynik.ptr - p);
+  return *this;
+}
+
+TPisarzJson& TPisarzJson::Calkowita(long long v) {
+  Oddziel();
+  char* p = Miejsce(24);
+  dl_ += static_cast<std::size_t>(std::to_chars(p, p + 24, v).ptr - p);
   return *this;
 }
 
 TPisarzJson& TPisarzJson::Wartosc(std::string_view tekst) {
   Oddziel();
-  s_ += tekst;
+  Dopisz(tekst);
   return *this;
 }
 

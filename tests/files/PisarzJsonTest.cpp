@@ -47,6 +47,28 @@ TEST(PisarzJson, DeepLevelsLongKeysAndEscapedKeysKeepTheLayout) {
   EXPECT_EQ(s, wzor + "\n");
 }
 
+// The writer makes room ahead of its text: the text goes after what the
+// string held, and the string holds nothing more once the outermost value
+// is closed or the writer is gone, even with a value left open.
+TEST(PisarzJson, TheStringHoldsTheTextAndNothingAfterIt) {
+  std::string s = "x";
+  {
+    TPisarzJson j(s);
+    j.Tablica();
+    for (int i = 0; i < 3000; ++i) j.Liczba(i + 0.25);
+    j.Koniec();
+    EXPECT_EQ(s.size(), s.find_last_not_of('\0') + 1);
+    EXPECT_EQ(s.substr(0, 14), "x[\n    0.25,\n ");
+    EXPECT_EQ(s.substr(s.size() - 14), "    2999.25\n]\n");
+  }
+  std::string otwarty;
+  {
+    TPisarzJson j(otwarty);
+    j.Obiekt().Klucz("a").Tablica().Calkowita(-7);
+  }
+  EXPECT_EQ(otwarty, "{\n    \"a\": [\n        -7");
+}
+
 TEST(PisarzJson, StringsAreEscaped) {
   EXPECT_EQ(JsonNapis("a\"b\\c\n\x01ż"), "\"a\\\"b\\\\c\\u000a\\u0001ż\"");
 }
