@@ -45,10 +45,9 @@ namespace {
 
 // A comma, a line end and the indent of the first sixteen levels: the text
 // before a value is a piece of it, written in one copy of a fixed length
-// instead of three. The node table of a beam of a few metres writes some
-// twenty thousand keys.
-// One space more than the deepest of them, so that the piece after the comma
-// has as many characters to copy as the piece with it.
+// instead of three (the node table of a beam of a few metres writes some
+// twenty thousand keys). One space more than the deepest indent, so that the
+// piece after the comma has as many characters to copy as the piece with it.
 constexpr std::size_t kMaxWciecie = 64;
 constexpr std::string_view kOdstep = ",\n                                                                 ";
 static_assert(kOdstep.size() == 2 + kMaxWciecie + 1);
@@ -63,7 +62,7 @@ TPisarzJson::~TPisarzJson() {
 }
 
 char* TPisarzJson::Miejsce(std::size_t n) {
-  if (s_.size() - dl_ < n) s_.resize(dl_ + n + kZapas);
+  if (s_.size() < dl_ + n) s_.resize(dl_ + n + kZapas);
   return s_.data() + dl_;
 }
 
