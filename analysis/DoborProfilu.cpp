@@ -286,7 +286,7 @@ TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
   TWynikWyboru wynik;
   if (oceny != nullptr) oceny->assign(lista.size(), std::nullopt);
   // The echo files must show every evaluation, so that mode keeps them all.
-  if (!lista.empty() && (obl.EchoObliczen || !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny,
+  if (!lista.empty() && (obl.EchoObliczen || obl.BezPrzesiewania || !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny,
                                                                     BezOdswiezania, przetworzZdarzenia,
                                                                     opcje, oceny, wynik)))
     wynik =

@@ -38,6 +38,11 @@ class TObliczenia {
   // ObliczPrzypadki and kept until the caller clears it: a failed echo is a
   // fault of its own, not a profile that fails the checks.
   std::string BladZapisuEcha;
+  // A profile search evaluates every ticked profile in turn, without passing
+  // over those that certainly fail: for a caller that evaluates every ticked
+  // profile anyway right after (a comparison), the screening's preparation
+  // would only add to the work. The search leaves the same state either way.
+  bool BezPrzesiewania = false;
 
   TObliczenia();
   ~TObliczenia();

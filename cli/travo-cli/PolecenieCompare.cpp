@@ -7,7 +7,7 @@ namespace travo::cli {
 
 int PolecenieCompare(const TOpcjeCli& opcje, const TLiniaPolecen&) {
   std::string blad;
-  const auto przebieg = UruchomCykl(opcje, blad);
+  const auto przebieg = UruchomCykl(opcje, blad, true);
   if (!przebieg) return ZglosBlad(blad, kKodBladDanych);
   TCyklAktualizacji& c = przebieg->Cykl;
   std::string tekst;

@@ -7,7 +7,7 @@ namespace travo::cli {
 
 int PolecenieJson(const TOpcjeCli& opcje, const TLiniaPolecen&) {
   std::string blad;
-  const auto przebieg = UruchomCykl(opcje, blad);
+  const auto przebieg = UruchomCykl(opcje, blad, true);
   if (!przebieg) return ZglosBlad(blad, kKodBladDanych);
   przebieg->Cykl.UzupelnijPorownanie();
   Wypisz(WynikJakoJson(przebieg->Cykl));

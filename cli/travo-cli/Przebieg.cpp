@@ -57,7 +57,7 @@ TOpcjeObliczen OpcjeObliczen(const TOpcjeCli& opcje) {
   return o;
 }
 
-std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, std::string& blad) {
+std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, std::string& blad, bool porownanie) {
   auto p = std::make_unique<TPrzebieg>();
   TListaProfili lista;
   if (!PrzygotujProfile(opcje, p->Baza, lista, blad)) return nullptr;
@@ -81,6 +81,7 @@ std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, std::string& blad
   c.OpcjeObliczen = OpcjeObliczen(opcje);
   c.SeparatorDziesietny = opcje.Separator;
   c.Obliczenia.EchoObliczen = opcje.Echo;
+  c.Obliczenia.BezPrzesiewania = porownanie;
   c.BlokadaStartowa = false;
 
   p->Wynik = c.Aktualizacja(p->Projekt.Arkusze);

@@ -33,7 +33,9 @@ TOpcjeObliczen OpcjeObliczen(const TOpcjeCli& opcje);
 // Reads the catalogue and the project, ticks the profiles and runs one update
 // cycle. Null with a one-line message in `blad` when the catalogue, the
 // language file or the project cannot be read, a named profile does not exist or the cycle fails.
-std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, std::string& blad);
+// `porownanie`: the caller fills the comparison of every ticked profile next,
+// so the search passes over none of them.
+std::unique_ptr<TPrzebieg> UruchomCykl(const TOpcjeCli& opcje, std::string& blad, bool porownanie = false);
 
 // Text on standard output, UTF-8, as it is.
 void Wypisz(std::string_view tekst);

@@ -56,19 +56,18 @@ int PolecenieReport(const TOpcjeCli& opcje, const TLiniaPolecen& parser) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
     return Blad(QStringLiteral("report needs a GUI application"), kKodBladDanych);
 
-  // Printing runs the update cycle on the results page.
+  // Printing runs the update cycle on the results page; the report's
+  // comparison then evaluates every ticked profile.
   TOpcjeCli wyniki = opcje;
   wyniki.Strona = kStronaWynikow;
   std::string bladCyklu;
-  const auto przebieg = UruchomCykl(wyniki, bladCyklu);
+  const auto przebieg = UruchomCykl(wyniki, bladCyklu, true);
   if (!przebieg) return Blad(Q(bladCyklu), kKodBladDanych);
 
   const TZasobnikRoboczy& zasobnik = przebieg->Jezyk.Zasobnik();
-  // The report holds the results and the comparison; the memory of the
-  // analyses behind them goes to the pages instead. The screening's goes
-  // before the comparison is filled, whose analysis then reuses it.
-  przebieg->Cykl.ZwolnijAnalizyPomocnicze();
   TDaneRaportu dane = DaneRaportu(przebieg->Cykl, przebieg->Baza.MaxWysokoscProfilu);
+  // The report holds the results and the comparison; the memory of the
+  // comparison's analysis goes to the pages instead.
   przebieg->Cykl.ZwolnijAnalizyPomocnicze();
   dane.Opis = OpisProjektu(przebieg->Projekt);
   dane.Napisy = NapisyOkna(przebieg->Jezyk);

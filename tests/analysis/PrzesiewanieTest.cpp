@@ -304,6 +304,8 @@ TEST_P(WyborZPrzesiewaniem, LeavesTheStateOfEvaluatingEveryProfileInTurn) {
   std::mt19937 g(1312);
   int znalezione = 0, nieznalezione = 0;
   TObliczenia przesiewany;  // reused from search to search, as the program does
+  TObliczenia bezSita;      // a search for a comparison that follows: nothing passed over
+  bezSita.BezPrzesiewania = true;
   for (int b = 0; b < 150; ++b) {
     SCOPED_TRACE(testing::Message() << "beam " << b);
     const TAnalizaDanychArkuszy m = LosowaBelka(g);
@@ -327,8 +329,16 @@ TEST_P(WyborZPrzesiewaniem, LeavesTheStateOfEvaluatingEveryProfileInTurn) {
     EXPECT_EQ(wywolania, wzor.wywolania);
     const bool zModelem = kolejno.ModelMES.LiczbaWezlow > 0;
     ASSERT_EQ(Bity(Stan(przesiewany, true, zModelem)), Bity(Stan(kolejno, true, zModelem)));
+
+    TRekordBazyDanych szynaBezSita;
+    const TWynikWyboru wb = WybierzProfil(bezSita, m, l, szynaBezSita, bezOdswiezania, {}, opcje);
+    EXPECT_EQ(wb.Znaleziony, wzor.wynik.Znaleziony);
+    EXPECT_EQ(wb.Indeks, wzor.wynik.Indeks);
+    EXPECT_EQ(Profil(szynaBezSita), Profil(wzor.szyna));
+    ASSERT_EQ(Bity(Stan(bezSita, true, zModelem)), Bity(Stan(kolejno, true, zModelem)));
     (w.Znaleziony ? znalezione : nieznalezione)++;
   }
+  EXPECT_EQ(bezSita.Przesiewanie().LiczbaOdrzuconych(), 0u);
   const std::size_t odrzucone = przesiewany.Przesiewanie().LiczbaOdrzuconych();
   // Both endings were met, and many profiles were passed over, often enough to mean something.
   EXPECT_GT(znalezione, 20);
