@@ -285,10 +285,11 @@ TWynikWyboru WybierzProfil(TObliczenia& obl, const TAnalizaDanychArkuszy& model,
                            TOcenyWyboru* oceny) {
   TWynikWyboru wynik;
   if (oceny != nullptr) oceny->assign(lista.size(), std::nullopt);
-  // The echo files must show every evaluation, so that mode keeps them all.
-  if (!lista.empty() && (obl.EchoObliczen || obl.BezPrzesiewania || !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny,
-                                                                    BezOdswiezania, przetworzZdarzenia,
-                                                                    opcje, oceny, wynik)))
+  // The echo files must show every evaluation, so that mode keeps them all;
+  // a search for a comparison that follows passes over none either.
+  const bool poKolei = obl.EchoObliczen || obl.BezPrzesiewania;
+  if (!lista.empty() && (poKolei || !WybierzZPrzesiewaniem(obl, model, lista, ParametrySzyny, BezOdswiezania,
+                                                           przetworzZdarzenia, opcje, oceny, wynik)))
     wynik =
         WybierzPoKolei(obl, model, lista, ParametrySzyny, BezOdswiezania, przetworzZdarzenia, opcje, oceny);
   BezOdswiezania = false;
